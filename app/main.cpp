@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontDatabase>
 
+#include "corvane_version.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/sdl_audio.h"
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("corvane-metronome"));
   QApplication::setApplicationDisplayName(kAppTitle);
-  QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 
   // Like a shortcut's start folder: bare sound names resolve in the program's folder.
   const QString programFolder = QString::fromStdString(ProgramDataDir().string());

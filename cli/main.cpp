@@ -40,7 +40,7 @@ int Render(ArgReader& args) {
   if (output.empty()) throw UsageError("render needs -o OUT.wav");
   setup.ApplyToEngine();
 
-  const uint64_t total = setup.samples.value_or(10 * 44100);
+  const uint64_t total = setup.samples.value_or(10 * kSampleRate);
   PlaybackRenderer renderer(Engine().Settings, Engine().Sounds);
   renderer.StartState();
   std::vector<int16_t> samples;
@@ -83,7 +83,7 @@ int Formula(ArgReader& args) {
     std::string o = args.Next();
     if (o != "--divisor") throw UsageError("unknown option " + o);
     long long d = ParseInteger(o, args.Value(o));
-    if (d < 1 || d > 99) throw UsageError("--divisor must lie between 1 and 99");
+    if (d != ClampDivisor(d)) throw UsageError("--divisor must lie between 1 and 99");
     divisor = static_cast<int>(d);
   }
   std::cout << MeterFormula(pattern, divisor) << "\n";

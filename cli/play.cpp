@@ -123,7 +123,7 @@ int Play(ArgReader& args) {
   std::signal(SIGTERM, [](int) { interrupted = true; });
 
   const auto start = std::chrono::steady_clock::now();
-  const double seconds = setup.samples ? static_cast<double>(*setup.samples) / 44100 : 1e12;
+  const double seconds = setup.samples ? static_cast<double>(*setup.samples) / kSampleRate : 1e12;
   const auto previousStart = Engine().PlayStartTicks.load();
   StartPlayback();
   if (std::getenv("CORVANE_TRACE_CLOCK")) {

@@ -30,17 +30,17 @@ void LoadOrFail(SoundSlot slot, const std::string& given, const char* shipped, b
 bool RenderSetup::Take(const std::string& o, ArgReader& args) {
   if (o == "--tempo") {
     tempo = ParseNumber(o, args.Value(o));
-    if (tempo < 1 || tempo > 999) throw UsageError("--tempo must lie between 1 and 999");
+    if (tempo < kMinTempo || tempo > kMaxTempo) throw UsageError("--tempo must lie between 1 and 999");
   } else if (o == "--meter") {
     meter = args.Value(o);
-    if (meter.empty() || meter.size() > 99) throw UsageError("--meter takes 1 to 99 cells");
+    if (meter.empty() || meter.size() > kMaxMeterCells) throw UsageError("--meter takes 1 to 99 cells");
   } else if (o == "--divisor") {
     long long d = ParseInteger(o, args.Value(o));
-    if (d < 1 || d > 99) throw UsageError("--divisor must lie between 1 and 99");
+    if (d != ClampDivisor(d)) throw UsageError("--divisor must lie between 1 and 99");
     divisor = static_cast<int>(d);
   } else if (o == "--subbeats") {
     subbeats = args.Value(o);
-    if (subbeats.size() > 99) throw UsageError("--subbeats takes at most 99 symbols");
+    if (subbeats.size() > kMaxMeterCells) throw UsageError("--subbeats takes at most 99 symbols");
   } else if (o == "--gains") {
     auto g = ParseNumberList(o, args.Value(o), 4);
     for (size_t i = 0; i < 4; ++i) {
@@ -72,7 +72,7 @@ bool RenderSetup::Take(const std::string& o, ArgReader& args) {
   } else if (o == "--seconds") {
     double s = ParseNumber(o, args.Value(o));
     if (s < 0 || s > 48000) throw UsageError("--seconds must lie between 0 and 48000");
-    samples = static_cast<uint64_t>(std::llround(s * 44100));
+    samples = SecondsToSamples(s);
   } else if (o == "--block") {
     long long b = ParseInteger(o, args.Value(o));
     if (b < 1 || b > (1 << 20)) throw UsageError("--block must lie between 1 and 1048576");

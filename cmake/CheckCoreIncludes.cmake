@@ -1,6 +1,11 @@
 # Fails when a core source, or a project header it includes, includes Qt or SDL.
 cmake_policy(VERSION 3.25)
-set(pending ${FILES})
+# FILES may be absolute (target sources) or relative to SOURCE_DIR.
+set(pending "")
+foreach(file IN LISTS FILES)
+  cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${SOURCE_DIR})
+  list(APPEND pending ${file})
+endforeach()
 set(seen "")
 set(bad "")
 while(pending)

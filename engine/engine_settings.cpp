@@ -43,7 +43,7 @@ void EngineSettings::SetSubbeats(std::string subbeats) {
   Subbeats.Set(std::move(subbeats));
 }
 
-void EngineSettings::SetBeatDivisor(int divisor) { BeatDivisor = divisor < 1 ? 1 : divisor; }
+void EngineSettings::SetBeatDivisor(int divisor) { BeatDivisor = ClampDivisor(divisor); }
 
 namespace {
 double PositiveOr(double value, double fallback) { return value > 0 ? value : fallback; }
@@ -52,7 +52,7 @@ double PositiveOr(double value, double fallback) { return value > 0 ? value : fa
 void LoadEngineSettings(EngineSettings& s, const SettingsStore& store) {
   s.MasterVol = store.ReadIntDef("MasterVol", defaults::MasterVol);
   s.MasterPan = store.ReadIntDef("MasterPan", defaults::MasterPan);
-  s.BPM = store.ReadFloatDef("BPM", defaults::BPM);
+  s.BPM = ClampTempo(store.ReadFloatDef("BPM", defaults::BPM));
   s.VolRatioDownbeat = PositiveOr(store.ReadFloatDef("VolRatioDownbeat", defaults::VolRatioDownbeat), defaults::VolRatioDownbeat);
   s.VolRatioBeat = PositiveOr(store.ReadFloatDef("VolRatioBeat", defaults::VolRatioBeat), defaults::VolRatioBeat);
   s.VolRatioSubbeat = PositiveOr(store.ReadFloatDef("VolRatioSubbeat", defaults::VolRatioSubbeat), defaults::VolRatioSubbeat);

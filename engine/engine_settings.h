@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string>
 
+#include "engine/engine_limits.h"
 #include "engine/shared_value.h"
 
 namespace corvane {
@@ -12,7 +13,7 @@ namespace corvane {
 class SettingsStore;
 
 namespace defaults {
-inline constexpr double BPM = 120;
+inline constexpr double BPM = kDefaultTempo;
 inline constexpr const char* Meter = "Xxxx";
 inline constexpr int BeatDivisor = 1;
 inline constexpr double VolRatioDownbeat = 1;
@@ -63,7 +64,7 @@ struct EngineSettings {
   // a meter of 1 to 99 cells, a subdivision of at most 99 symbols.
   void SetMeter(std::string meter);
   void SetSubbeats(std::string subbeats);
-  void SetBeatDivisor(int divisor);  // raised to at least 1
+  void SetBeatDivisor(int divisor);  // held by ClampDivisor
 };
 
 // Reads every persistent field from the store, in the load order.

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+#include "engine/engine_limits.h"
 
-inline constexpr int kMaxMeterCells = 99;
+namespace corvane {
 
 // Display kind of a meter or subdivision symbol: 1 accented, 2 plain,
 // 3 subbeat, 0 anything else.

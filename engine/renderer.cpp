@@ -37,12 +37,7 @@ inline uint32_t SubbeatOffset(long double x, int k, size_t n) {
 
 }  // namespace
 
-double RenderableBpm(double bpm) {
-  if (std::isnan(bpm)) return 120;
-  return bpm < 1 ? 1 : bpm > 999 ? 999 : bpm;
-}
-
-long double BeatLengthSamples(double bpm) { return 2646000.0L / RenderableBpm(bpm); }
+long double BeatLengthSamples(double bpm) { return static_cast<long double>(kSamplesPerMinute) / ClampTempo(bpm); }
 
 RenderInputs RenderInputs::Take(const EngineSettings& s, const SoundBank& sounds) {
   RenderInputs in;

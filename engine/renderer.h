@@ -7,14 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine_limits.h"
 #include "engine/sound_bank.h"
 
 namespace corvane {
 
 struct EngineSettings;
 
-inline constexpr uint32_t kSampleRate = 44100;
-inline constexpr double kSamplesPerMinute = 2646000.0;  // 44,100 x 60
 inline constexpr uint32_t kSubbeatSymbolCode = 's';
 
 // The renderer's position in the rhythm; kept between blocks.
@@ -58,10 +57,8 @@ inline uint32_t NotificationCode(int cell, unsigned char symbol) {
   return static_cast<uint16_t>(cell) + 65536u * symbol;
 }
 
-// Beat length in samples for a tempo, and the tempo the renderer uses for a
-// stored value (held within 1..999; not a number gives 120).
+// Beat length in samples for a tempo, as the renderer plays it (ClampTempo).
 long double BeatLengthSamples(double bpm);
-double RenderableBpm(double bpm);
 
 // Mixes count samples into out. Notifications and the fade-out end go to
 // listener when there is one; the fade-out divisor is squared and applied

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/engine_limits.h"
 #include "settings/diagnostics.h"
 
 namespace corvane {
@@ -20,7 +21,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kMaxBuffers = 4;
-constexpr int kRate = 44100;
 
 // The longest period that keeps refills safe for a looping buffer of this
 // many frames: a sound server may take two periods back to back, and those
@@ -153,7 +153,7 @@ class SdlDevice : public AudioDevice {
     lastActive_ = Clock::now();
     if (device_ != 0) return rc::Ok;
     SDL_AudioSpec want{}, have{};
-    want.freq = kRate;
+    want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = static_cast<Uint16>(Period());
@@ -246,7 +246,7 @@ class SdlDevice : public AudioDevice {
       const uint32_t n = std::min(kChunk, frames - done);
       std::fill_n(left, n, 0.0f);
       std::fill_n(right, n, 0.0f);
-      const int64_t chunkNs = now + static_cast<int64_t>(done) * 1000000000 / kRate;
+      const int64_t chunkNs = now + static_cast<int64_t>(done) * 1000000000 / kSampleRate;
       for (auto& slot : self->buffers_)
         if (SdlBuffer* b = slot.load(std::memory_order_acquire)) b->MixInto(left, right, n, chunkNs);
       for (uint32_t i = 0; i < n; ++i) {
@@ -337,7 +337,7 @@ uint32_t SdlBuffer::GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCurs
   if (ns != 0 && playing_.load(std::memory_order_acquire)) {
     // Between callbacks the clock moves the estimate on from the frame the
     // last one handed over; it never runs ahead of what was handed.
-    const int64_t elapsed = (NowNs() - ns) * kRate / 1000000000;
+    const int64_t elapsed = (NowNs() - ns) * kSampleRate / 1000000000;
     const uint32_t ahead = (handed + size - frame) % size;  // frames handed since
     const int64_t estimate = std::clamp<int64_t>(elapsed, -int64_t{size} / 2, ahead);
     const uint32_t estimated = static_cast<uint32_t>((frame + size + estimate % size) % size) * 2;

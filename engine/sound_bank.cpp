@@ -56,7 +56,7 @@ void LoadSound(TWave& wave, const std::filesystem::path& fileName, bool boost6dB
   for (uint32_t k = 0; k < n; ++k) {
     int s = SampleAt(data, k);
     if (s > kQuietLevel || s < -kQuietLevel) break;
-    quietMs += 1000.0 / 44100;
+    quietMs += 1000.0 / kSampleRate;
   }
   wave.Delete(0, static_cast<uint32_t>(quietMs));
   if (boost6dB) wave.ChangeVolume(100);

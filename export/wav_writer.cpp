@@ -1,5 +1,6 @@
 #include "export/wav_writer.h"
 
+#include "engine/engine_limits.h"
 #include "settings/atomic_file.h"
 
 namespace corvane {
@@ -21,8 +22,8 @@ std::vector<uint8_t> WavHeader44(uint32_t dataBytes) {
   Put(h, 16, 4);
   Put(h, 1, 2);      // PCM
   Put(h, 1, 2);      // mono
-  Put(h, 44100, 4);
-  Put(h, 88200, 4);  // bytes per second
+  Put(h, kSampleRate, 4);
+  Put(h, kBytesPerSecond, 4);
   Put(h, 2, 2);      // block align
   Put(h, 16, 2);     // bits per sample
   PutId(h, "data");

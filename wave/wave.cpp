@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/engine_limits.h"
+
 namespace corvane {
 
 namespace {
@@ -57,8 +59,8 @@ std::vector<uint8_t> PcmMono16Format() {
   std::vector<uint8_t> f(18, 0);
   f[0] = 1;      // PCM
   f[2] = 1;      // mono
-  PutU32(f, 4, 44100);
-  PutU32(f, 8, 88200);
+  PutU32(f, 4, kSampleRate);
+  PutU32(f, 8, kBytesPerSecond);
   f[12] = 2;     // block align
   f[14] = 16;    // bits
   return f;

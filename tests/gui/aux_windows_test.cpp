@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "corvane_version.h"
 #include "gui_fixture.h"
 #include "ui/auxiliary/about_box.h"
 #include "ui/auxiliary/tip_of_the_day.h"
@@ -123,7 +124,7 @@ class AuxWindowsTest : public QObject {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
       TfrmAbout about(nullptr);
       about.show();
-      QCOMPARE(about.lblVersion->text(), QString("version " CORVANE_VERSION));
+      QCOMPARE(about.lblVersion->text(), QString("version ") + kVersion);
       QTest::keyClick(&about, key);
       QVERIFY(!about.isVisible());
       QCOMPARE(about.result(), int(QDialog::Accepted));

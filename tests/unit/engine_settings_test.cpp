@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/engine.h"
 #include "settings/atomic_file.h"
 #include "settings/settings_store.h"
@@ -57,6 +60,28 @@ TEST_F(EngineSettingsTest, StoredValuesThatCannotPlayAreCorrected) {
   EXPECT_EQ(s.BeatDivisor, 1);
   EXPECT_EQ(s.Meter.Get(), "Xxxx");
   EXPECT_EQ(s.Subbeats.Get().size(), 99u);
+}
+
+TEST_F(EngineSettingsTest, StoredTempoAndDivisorAreHeldToWhatCanPlay) {
+  // A tempo that is not a finite number would leave the display empty and be
+  // saved back; a huge divisor would make every sample a cell boundary.
+  struct Case {
+    double bpm;
+    int divisor;
+    double wantBpm;
+    int wantDivisor;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Case& c : {Case{std::nan(""), 1000000, 120, 99}, Case{inf, 100, 120, 99}, Case{-inf, -3, 120, 1},
+                        Case{5000, 99, 999, 99}, Case{0.5, 4, 1, 4}, Case{97.5, 2, 97.5, 2}}) {
+    SettingsStore store{std::filesystem::path()};
+    store.WriteFloat("BPM", c.bpm);
+    store.WriteInt("BeatDivisor", c.divisor);
+    EngineSettings& s = Engine().Settings;
+    LoadEngineSettings(s, store);
+    EXPECT_EQ(s.BPM, c.wantBpm) << c.bpm;
+    EXPECT_EQ(s.BeatDivisor, c.wantDivisor) << c.divisor;
+  }
 }
 
 TEST_F(EngineSettingsTest, SaveWritesEveryFieldInOrderAndLoadRestoresThem) {

@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_limits.h"
 #include "engine/sound_bank.h"
 #include "wave/wave.h"
 
 namespace {
 
-constexpr double kRate = 44100.0;
+constexpr double kRate = corvane::kSampleRate;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kPeak = 0.7079457843841379;  // -3 dBFS
 

@@ -5,12 +5,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "corvane_version.h"
 #include "ui/main/skin.h"
 #include "ui/main/user_prompts.h"
-
-#ifndef CORVANE_VERSION
-#define CORVANE_VERSION ""
-#endif
 
 namespace corvane {
 
@@ -65,7 +62,7 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowTitle
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {
-  lblVersion->setText(QStringLiteral("version ") + VersionLine(QStringLiteral(CORVANE_VERSION)));
+  lblVersion->setText(QStringLiteral("version ") + VersionLine(QString::fromLatin1(kVersion)));
   if (QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
   QDialog::showEvent(event);
 }

@@ -288,8 +288,7 @@ void TfrmMain::SetTempo(double b, bool checklimits) {
     if (b > s.MaxBPM) b = s.MaxBPM;
     if (b < s.MinBPM) b = s.MinBPM;
   } else {
-    if (b > 999) b = 999;
-    if (b < 1) b = 1;
+    b = ClampTempo(b);
   }
   s.BPM = b;
   imgSlider->move(TempoKnobLeft(b, s.MinBPM, s.MaxBPM), imgSlider->y());
