@@ -32,7 +32,7 @@ class PrintingUi : public EngineUi {
     std::lock_guard lock(mutex_);
     lines_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), cell, kind});
   }
-  void ShowStoppedPicture() override { fadeoutEnded = true; }
+  void ShowStoppedPicture(uint32_t) override { fadeoutEnded = true; }
 
   void Print() {
     std::vector<Line> lines;
@@ -124,12 +124,12 @@ int Play(ArgReader& args) {
 
   const auto start = std::chrono::steady_clock::now();
   const double seconds = setup.samples ? static_cast<double>(*setup.samples) / kSampleRate : 1e12;
-  const auto previousStart = Engine().PlayStartTicks.load();
+  const auto previousStart = Engine().Status.PlayStartTicks.load();
   StartPlayback();
   if (std::getenv("CORVANE_TRACE_CLOCK")) {
     // Lets tests put the printed times on their own monotonic clock, once
     // the streaming thread has taken its start time.
-    while (Engine().PlayStartTicks.load() == previousStart &&
+    while (Engine().Status.PlayStartTicks.load() == previousStart &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::fprintf(stderr, "# start %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(

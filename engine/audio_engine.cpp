@@ -37,8 +37,6 @@ void EngineStartup(EngineUi* ui, const SettingsStore& store, AudioBackend* backe
 
   e.Sounds.Startup(e.Settings, defaults::BellFile);
   InitOutput(e.Settings.AudioDev.Get());
-  std::error_code ec;
-  if (e.OutputReady && std::filesystem::exists(e.Settings.Sound2File.Get(), ec)) FillTapBuffer();
 }
 
 void EngineShutdown(SettingsStore& store) {
@@ -64,20 +62,23 @@ void InitOutput(const std::string& deviceGuidText) {
     CheckHR(e.OutputInitError, "Failed to initialize DirectSound driver");
     return;
   }
-  if (CheckHR(e.Backend->OpenDevice(e.DeviceGuidTexts[static_cast<size_t>(e.SelectedDevice)], &e.Device),
-              "Failed to initialize DirectSound driver")) {
+  const std::string& id = e.DeviceGuidTexts[static_cast<size_t>(e.SelectedDevice)];
+  if (const uint32_t code = e.Backend->OpenDevice(id, &e.Device); CheckHR(code, "Failed to initialize DirectSound driver")) {
     e.OutputReady = false;
-    e.OutputInitError = LastResultCode();
+    e.OutputInitError = code;
     e.Device.reset();
     return;
   }
   const uint32_t size = static_cast<uint32_t>(std::clamp(e.Settings.BufferSize.load(), 16384, 57344));
-  if (CheckHR(e.Device->CreateBuffer(size, &e.StreamBuffer), "Failed creating a sound buffer")) {
+  if (const uint32_t code = e.Device->CreateBuffer(size, &e.StreamBuffer); CheckHR(code, "Failed creating a sound buffer")) {
     // Without a streaming buffer nothing can play.
     e.OutputReady = false;
-    e.OutputInitError = LastResultCode();
+    e.OutputInitError = code;
   }
   CheckHR(e.Device->CreateBuffer(kTapBufferBytes, &e.TapBuffer), "Failed creating sound buffer for Tap sound");
+  // Filled whenever the output is created: a new device or buffer size must
+  // not leave the tap silent.
+  FillTapBuffer();
   SetMasterVolume(e.Settings.MasterVol);
   SetMasterPan(e.Settings.MasterPan);
 }

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/engine_limits.h"
+#include "settings/diagnostics.h"
+
 namespace corvane {
 
 namespace {
@@ -13,6 +16,59 @@ float Attenuation(int32_t hundredthsDb) {
   return static_cast<float>(std::pow(10.0, hundredthsDb / 2000.0));
 }
 }  // namespace
+
+uint32_t SoundBuffer::Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes) {
+  if (!region || !regionBytes) return rc::InvalidArg;
+  *region = nullptr;
+  *regionBytes = 0;
+  if (offset % kBytesPerSample || length % kBytesPerSample || uint64_t{offset} + length > size_) return rc::InvalidArg;
+  if (const uint32_t code = DoLock(offset, length, region)) {
+    *region = nullptr;
+    return code;
+  }
+  *regionBytes = length;
+  return rc::Ok;
+}
+
+uint32_t SoundBuffer::Unlock(int16_t* region, uint32_t regionBytes) {
+  if (!region) return rc::InvalidArg;
+  return DoUnlock(region, regionBytes);
+}
+
+uint32_t SoundBuffer::SetCurrentPosition(uint32_t byteOffset) {
+  if (byteOffset >= size_ || byteOffset % kBytesPerSample) return rc::InvalidArg;
+  return DoSetCurrentPosition(byteOffset);
+}
+
+uint32_t SoundBuffer::GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
+  uint32_t play = 0, write = 0;
+  const uint32_t code = DoGetCurrentPosition(&play, &write);
+  if (playCursor) *playCursor = play;
+  if (writeCursor) *writeCursor = write;
+  return code;
+}
+
+uint32_t SoundBuffer::SetVolume(int32_t volume) { return DoSetVolume(std::clamp(volume, kSilentVolume, 0)); }
+
+uint32_t SoundBuffer::SetPan(int32_t pan) { return DoSetPan(std::clamp(pan, -10000, 10000)); }
+
+uint32_t AudioDevice::CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) {
+  if (!buffer || bytes == 0 || bytes % kBytesPerSample) return rc::InvalidArg;
+  return DoCreateBuffer(bytes, buffer);
+}
+
+uint32_t AudioBackend::EnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
+  if (!devices) return rc::InvalidArg;
+  devices->clear();
+  const uint32_t code = DoEnumerateDevices(devices);
+  if (code) devices->clear();
+  return code;
+}
+
+uint32_t AudioBackend::OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
+  if (!device) return rc::InvalidArg;
+  return DoOpenDevice(id, device);
+}
 
 ChannelGains GainsFor(int32_t volume, int32_t pan) {
   const float master = Attenuation(volume);

@@ -19,43 +19,68 @@ struct AudioDeviceInfo {
   std::string name;  // what the user sees
 };
 
+// Each class checks the arguments once in its public methods and hands only
+// valid ones to the implementation's private Do... methods.
 class SoundBuffer {
  public:
+  explicit SoundBuffer(uint32_t bytes) : size_(bytes) {}
   virtual ~SoundBuffer() = default;
-  virtual uint32_t Size() const = 0;  // bytes
+  uint32_t Size() const { return size_; }  // bytes
 
-  // One writable region of length bytes at offset (never wrapping).
-  virtual uint32_t Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes) = 0;
-  virtual uint32_t Unlock(int16_t* region, uint32_t regionBytes) = 0;
+  // One writable region of length bytes at offset (never wrapping), both on
+  // sample boundaries.
+  uint32_t Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes);
+  uint32_t Unlock(int16_t* region, uint32_t regionBytes);
 
-  virtual uint32_t SetCurrentPosition(uint32_t byteOffset) = 0;
-  virtual uint32_t Play(bool looping) = 0;
-  virtual uint32_t Stop() = 0;
+  uint32_t SetCurrentPosition(uint32_t byteOffset);  // below Size()
+  uint32_t Play(bool looping) { return DoPlay(looping); }
+  uint32_t Stop() { return DoStop(); }
   // playCursor: the byte now audible, as near as the layer can tell.
   // writeCursor: the next byte the device will take; everything before it
   // (back to the play cursor) is already on its way, everything after it may
-  // still be written.
-  virtual uint32_t GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) = 0;
+  // still be written. Either may be null.
+  uint32_t GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor);
 
-  // Hundredths of a decibel, 0 to -10000 (silence).
-  virtual uint32_t SetVolume(int32_t volume) = 0;
+  // Hundredths of a decibel, 0 to -10000 (silence); held within that range.
+  uint32_t SetVolume(int32_t volume);
   // -10000 (left only) to 10000 (right only): the other side is attenuated
-  // by that many hundredths of a decibel.
-  virtual uint32_t SetPan(int32_t pan) = 0;
+  // by that many hundredths of a decibel. Held within that range.
+  uint32_t SetPan(int32_t pan);
+
+ private:
+  virtual uint32_t DoLock(uint32_t offset, uint32_t length, int16_t** region) = 0;
+  virtual uint32_t DoUnlock(int16_t* region, uint32_t regionBytes) = 0;
+  virtual uint32_t DoSetCurrentPosition(uint32_t byteOffset) = 0;
+  virtual uint32_t DoPlay(bool looping) = 0;
+  virtual uint32_t DoStop() = 0;
+  virtual uint32_t DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) = 0;
+  virtual uint32_t DoSetVolume(int32_t volume) = 0;
+  virtual uint32_t DoSetPan(int32_t pan) = 0;
+
+  const uint32_t size_;
 };
 
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
-  virtual uint32_t CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) = 0;
+  // A buffer of a whole, non-zero number of samples.
+  uint32_t CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer);
+
+ private:
+  virtual uint32_t DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) = 0;
 };
 
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   // The output devices, the system's default first. A failure leaves the list empty.
-  virtual uint32_t EnumerateDevices(std::vector<AudioDeviceInfo>* devices) = 0;
-  virtual uint32_t OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) = 0;
+  uint32_t EnumerateDevices(std::vector<AudioDeviceInfo>* devices);
+  // A device by its identifier; kDefaultDeviceId is the system's default.
+  uint32_t OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device);
+
+ private:
+  virtual uint32_t DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) = 0;
+  virtual uint32_t DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) = 0;
 };
 
 // Linear gains of the two channels for a volume and a pan in the units above.

@@ -24,9 +24,9 @@ void ResetEngine() {
   e.SelectedDevice = 0;
   e.OutputReady = false;
   e.OutputInitError = 0;
-  e.ShownBeat = 0;
-  e.ShownBeatKind = 0;
-  e.PlayStartTicks = 0;
+  e.Status.ShownBeat = 0;
+  e.Status.ShownBeatKind = 0;
+  e.Status.PlayStartTicks = 0;
   e.Poll = nullptr;
   e.Settings.ResetToDefaults();
   e.Sounds.Clear();

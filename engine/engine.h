@@ -11,12 +11,12 @@
 #include "engine/audio_output.h"
 #include "engine/engine_settings.h"
 #include "engine/sound_bank.h"
+#include "engine/streaming.h"
 
 namespace corvane {
 
 class EngineUi;
 class PollTimer;
-class TStreamingBuffer;
 
 struct EngineGlobals {
   EngineGlobals();
@@ -38,10 +38,8 @@ struct EngineGlobals {
   std::unique_ptr<SoundBuffer> TapBuffer;
 
   // Playback: written by the streaming thread, read anywhere.
-  std::atomic<bool> Stopped{true};
-  std::atomic<int16_t> ShownBeat{0};
-  std::atomic<uint8_t> ShownBeatKind{0};
-  std::atomic<std::chrono::steady_clock::rep> PlayStartTicks{0};
+  PlaybackStatus Status;
+  std::atomic<uint32_t> PlaybackSerial{0};  // counts the playbacks started
 
   // The current player and those asked to stop but not yet joined.
   std::mutex PlayerMutex;
@@ -51,7 +49,7 @@ struct EngineGlobals {
   std::unique_ptr<PollTimer> ClockPoll;
 
   std::chrono::steady_clock::time_point PlayStartTime() const {
-    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(PlayStartTicks.load()));
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(Status.PlayStartTicks.load()));
   }
 };
 

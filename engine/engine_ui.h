@@ -14,8 +14,10 @@ class EngineUi {
   // display's beat-and-time update (which read ShownBeat when they run).
   virtual void FlasherUpdate() {}
   virtual void BeatUpdate(int16_t cell, uint8_t kind) = 0;
-  // The automatic fade-out has ended playback: show the stopped picture.
-  virtual void ShowStoppedPicture() = 0;
+  // The automatic fade-out has ended the playback numbered serial (see
+  // EngineGlobals::PlaybackSerial): show the stopped picture, unless a newer
+  // playback has started since.
+  virtual void ShowStoppedPicture(uint32_t serial) = 0;
 };
 
 }  // namespace corvane

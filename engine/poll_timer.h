@@ -1,6 +1,6 @@
 #pragma once
 // The streaming thread's pace: it polls the play cursor every 5 ms. Tests
-// replace the clock with a timer they step by hand.
+// replace the clock with a timer they step by hand (tests/manual_poll_timer.h).
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -37,48 +37,6 @@ class ClockPollTimer : public PollTimer {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool woken_ = false;
-};
-
-// Lets the thread make exactly one poll per Step().
-class ManualPollTimer : public PollTimer {
- public:
-  void WaitForNextPoll() override {
-    std::unique_lock lock(mutex_);
-    ++arrivals_;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return granted_ > consumed_ || woken_; });
-    if (granted_ > consumed_) ++consumed_;
-    woken_ = false;
-  }
-  void Wake() override {
-    std::lock_guard lock(mutex_);
-    woken_ = true;
-    changed_.notify_all();
-  }
-  void Ended() override {
-    std::lock_guard lock(mutex_);
-    ended_ = true;
-    changed_.notify_all();
-  }
-  // Waits until the thread waits for its first poll.
-  bool AwaitThread() {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return arrivals_ > 0 || ended_; });
-  }
-  // One poll: lets the thread run it and waits until it is done.
-  bool Step() {
-    std::unique_lock lock(mutex_);
-    const unsigned long long target = arrivals_ + 1;
-    ++granted_;
-    changed_.notify_all();
-    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return arrivals_ >= target || ended_; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  unsigned long long arrivals_ = 0, granted_ = 0, consumed_ = 0;
-  bool woken_ = false, ended_ = false;
 };
 
 }  // namespace corvane

@@ -45,39 +45,8 @@ class SdlDevice;
 
 class SdlBuffer : public SoundBuffer {
  public:
-  SdlBuffer(SdlDevice& device, uint32_t bytes) : device_(device), data_(bytes / 2, 0) {}
+  SdlBuffer(SdlDevice& device, uint32_t bytes) : SoundBuffer(bytes), device_(device), data_(bytes / 2, 0) {}
   ~SdlBuffer() override;
-
-  uint32_t Size() const override { return static_cast<uint32_t>(data_.size() * 2); }
-  uint32_t Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes) override {
-    if (offset % 2 || length % 2 || uint64_t{offset} + length > Size()) return rc::InvalidArg;
-    *region = data_.data() + offset / 2;
-    *regionBytes = length;
-    return rc::Ok;
-  }
-  uint32_t Unlock(int16_t*, uint32_t) override {
-    unlocks_.fetch_add(1, std::memory_order_release);
-    return rc::Ok;
-  }
-  uint32_t SetCurrentPosition(uint32_t byteOffset) override {
-    if (byteOffset >= Size()) return rc::InvalidArg;
-    if (playing_.load(std::memory_order_acquire)) return rc::InvalidCall;
-    position_.store(byteOffset / 2, std::memory_order_release);
-    return rc::Ok;
-  }
-  uint32_t Play(bool looping) override;
-  uint32_t Stop() override;
-  uint32_t GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
-  uint32_t SetVolume(int32_t volume) override {
-    volume_ = volume;
-    UpdateGains();
-    return rc::Ok;
-  }
-  uint32_t SetPan(int32_t pan) override {
-    pan_ = pan;
-    UpdateGains();
-    return rc::Ok;
-  }
 
   // Audio callback: adds this buffer's next frames to the mix. No locks, no
   // allocation.
@@ -85,6 +54,33 @@ class SdlBuffer : public SoundBuffer {
   bool Playing() const { return playing_.load(std::memory_order_acquire); }
 
  private:
+  uint32_t DoLock(uint32_t offset, uint32_t, int16_t** region) override {
+    *region = data_.data() + offset / 2;
+    return rc::Ok;
+  }
+  uint32_t DoUnlock(int16_t*, uint32_t) override {
+    unlocks_.fetch_add(1, std::memory_order_release);
+    return rc::Ok;
+  }
+  uint32_t DoSetCurrentPosition(uint32_t byteOffset) override {
+    if (playing_.load(std::memory_order_acquire)) return rc::InvalidCall;
+    position_.store(byteOffset / 2, std::memory_order_release);
+    return rc::Ok;
+  }
+  uint32_t DoPlay(bool looping) override;
+  uint32_t DoStop() override;
+  uint32_t DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
+  uint32_t DoSetVolume(int32_t volume) override {
+    volume_ = volume;
+    UpdateGains();
+    return rc::Ok;
+  }
+  uint32_t DoSetPan(int32_t pan) override {
+    pan_ = pan;
+    UpdateGains();
+    return rc::Ok;
+  }
+
   void UpdateGains() {
     ChannelGains g = GainsFor(volume_, pan_);
     gainLeft_.store(g.left, std::memory_order_relaxed);
@@ -121,7 +117,7 @@ class SdlDevice : public AudioDevice {
     Close();
   }
 
-  uint32_t CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) override {
+  uint32_t DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) override {
     auto created = std::make_unique<SdlBuffer>(*this, bytes);
     std::lock_guard lock(mutex_);
     // A device opened with a longer period than this buffer allows opens
@@ -270,7 +266,7 @@ class SdlDevice : public AudioDevice {
 
 SdlBuffer::~SdlBuffer() { device_.Unregister(this); }
 
-uint32_t SdlBuffer::Play(bool looping) {
+uint32_t SdlBuffer::DoPlay(bool looping) {
   looping_.store(looping, std::memory_order_relaxed);
   if (playing_.load(std::memory_order_acquire)) return rc::Ok;
   timingSeq_.fetch_add(2, std::memory_order_acq_rel);
@@ -284,7 +280,7 @@ uint32_t SdlBuffer::Play(bool looping) {
   return rc::Ok;
 }
 
-uint32_t SdlBuffer::Stop() {
+uint32_t SdlBuffer::DoStop() {
   playing_.store(false, std::memory_order_release);
   device_.Touch();
   return rc::Ok;
@@ -319,11 +315,10 @@ void SdlBuffer::MixInto(float* left, float* right, uint32_t frames, int64_t call
   position_.store(pos, std::memory_order_release);
 }
 
-uint32_t SdlBuffer::GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
+uint32_t SdlBuffer::DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
   const uint32_t size = static_cast<uint32_t>(data_.size());
   const uint32_t handed = position_.load(std::memory_order_acquire);
-  if (writeCursor) *writeCursor = handed * 2;
-  if (!playCursor) return rc::Ok;
+  *writeCursor = handed * 2;
   uint32_t frame, seq1, seq2;
   int64_t ns;
   do {
@@ -359,8 +354,7 @@ SdlAudioBackend::~SdlAudioBackend() {
   if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-uint32_t SdlAudioBackend::EnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
-  devices->clear();
+uint32_t SdlAudioBackend::DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
   if (!initialised_) {
     DebugStr(std::string("SDL audio: ") + SDL_GetError());
     return rc::NoAudioDriver;
@@ -377,7 +371,7 @@ uint32_t SdlAudioBackend::EnumerateDevices(std::vector<AudioDeviceInfo>* devices
   return rc::Ok;
 }
 
-uint32_t SdlAudioBackend::OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
+uint32_t SdlAudioBackend::DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
   if (!initialised_) return rc::NoAudioDriver;
   std::string sdlName;
   if (id != kDefaultDeviceId) {

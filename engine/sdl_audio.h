@@ -14,8 +14,6 @@ class SdlAudioBackend : public AudioBackend {
   SdlAudioBackend();
   ~SdlAudioBackend() override;
 
-  uint32_t EnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
-  uint32_t OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
 
   // Frames per SDL callback at most; smaller for small ring buffers, so that
   // two periods never exceed half the ring. Measured here through PulseAudio
@@ -27,6 +25,9 @@ class SdlAudioBackend : public AudioBackend {
   static constexpr int kIdleCloseMilliseconds = 3000;
 
  private:
+  uint32_t DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
+  uint32_t DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
+
   bool initialised_ = false;
 };
 

@@ -37,8 +37,14 @@ class CursorCounter {
 };
 }  // namespace
 
-TStreamingBuffer::TStreamingBuffer(SoundBuffer& buffer, uint32_t bufferSize, PollTimer& timer, EngineUi* ui)
-    : PlaybackRenderer(Engine().Settings, Engine().Sounds), buffer_(buffer), bufferSize_(bufferSize), timer_(timer), ui_(ui) {
+TStreamingBuffer::TStreamingBuffer(const StreamingContext& c)
+    : PlaybackRenderer(c.settings, c.sounds),
+      buffer_(c.buffer),
+      bufferSize_(c.buffer.Size()),
+      status_(c.status),
+      timer_(c.timer),
+      ui_(c.ui),
+      serial_(c.serial) {
   thread_ = std::thread([this] { Execute(); });
 }
 
@@ -74,7 +80,7 @@ void TStreamingBuffer::BeatNotification(uint32_t sampleInBlock, uint32_t code) {
 void TStreamingBuffer::FadeoutEnded() {
   // Posted, never waited for: the user-interface thread may be waiting for
   // this thread in StopAndWait at this very moment.
-  if (ui_) ui_->ShowStoppedPicture();
+  if (ui_) ui_->ShowStoppedPicture(serial_);
   RequestStop();
 }
 
@@ -96,9 +102,8 @@ void TStreamingBuffer::DispatchNotification() {
   const uint32_t code = notb.front();
   const auto cell = static_cast<int16_t>(code & 0xFFFF);
   const auto kind = static_cast<uint8_t>(BeatKindOf(static_cast<char>(code >> 16)));
-  EngineGlobals& e = Engine();
-  e.ShownBeat.store(cell, std::memory_order_relaxed);
-  e.ShownBeatKind.store(kind, std::memory_order_relaxed);
+  status_.ShownBeat.store(cell, std::memory_order_relaxed);
+  status_.ShownBeatKind.store(kind, std::memory_order_relaxed);
   if (ui_ && ui_->MainWindowVisible()) {
     ui_->FlasherUpdate();
     ui_->BeatUpdate(cell, kind);
@@ -109,11 +114,10 @@ void TStreamingBuffer::DispatchNotification() {
 }
 
 void TStreamingBuffer::Execute() {
-  EngineGlobals& e = Engine();
   RequestRealtimeScheduling();
-  e.Stopped.store(false, std::memory_order_release);
+  status_.Stopped.store(false, std::memory_order_release);
   hlfbufsize = bufferSize_ / 2;
-  e.PlayStartTicks.store(std::chrono::steady_clock::now().time_since_epoch().count());
+  status_.PlayStartTicks.store(std::chrono::steady_clock::now().time_since_epoch().count());
   StartState();
   notAbs_.assign(1, 0);
   renderedEnd_ = 0;
@@ -145,7 +149,7 @@ void TStreamingBuffer::Execute() {
   notb.clear();
   notAbs_.clear();
   finished_.store(true, std::memory_order_release);
-  e.Stopped.store(true, std::memory_order_release);
+  status_.Stopped.store(true, std::memory_order_release);
   timer_.Ended();
 }
 
@@ -164,8 +168,10 @@ void StartPlayback() {
   std::lock_guard lock(e.PlayerMutex);
   // Playing from here on, not only once the thread runs: a second start/stop
   // press right after the first must stop, not start again.
-  e.Stopped.store(false, std::memory_order_release);
-  e.Player = std::make_unique<TStreamingBuffer>(*e.StreamBuffer, e.StreamBuffer->Size(), timer, e.Ui);
+  e.Status.Stopped.store(false, std::memory_order_release);
+  const uint32_t serial = e.PlaybackSerial.fetch_add(1) + 1;
+  e.Player = std::make_unique<TStreamingBuffer>(
+      StreamingContext{*e.StreamBuffer, e.Settings, e.Sounds, e.Status, timer, e.Ui, serial});
 }
 
 void RequestStop() {
@@ -187,6 +193,6 @@ void StopAndWait() {
   for (auto& player : retired) player->Join();
 }
 
-bool IsPlaying() { return !Engine().Stopped.load(std::memory_order_acquire); }
+bool IsPlaying() { return !Engine().Status.Stopped.load(std::memory_order_acquire); }
 
 }  // namespace corvane

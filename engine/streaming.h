@@ -2,6 +2,7 @@
 // The streaming thread: keeps the looping output buffer fed half by half and
 // reports each beat as it sounds.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <thread>
@@ -14,9 +15,28 @@ class SoundBuffer;
 class PollTimer;
 class EngineUi;
 
+// What the streaming thread publishes about the playback it runs.
+struct PlaybackStatus {
+  std::atomic<bool> Stopped{true};
+  std::atomic<int16_t> ShownBeat{0};
+  std::atomic<uint8_t> ShownBeatKind{0};
+  std::atomic<std::chrono::steady_clock::rep> PlayStartTicks{0};
+};
+
+// Everything one playback works with, handed over by StartPlayback.
+struct StreamingContext {
+  SoundBuffer& buffer;
+  const EngineSettings& settings;
+  const SoundBank& sounds;
+  PlaybackStatus& status;
+  PollTimer& timer;
+  EngineUi* ui = nullptr;
+  uint32_t serial = 0;  // which playback this is, for the fade-out's report
+};
+
 class TStreamingBuffer : public PlaybackRenderer {
  public:
-  TStreamingBuffer(SoundBuffer& buffer, uint32_t bufferSize, PollTimer& timer, EngineUi* ui);
+  explicit TStreamingBuffer(const StreamingContext& context);
   ~TStreamingBuffer() override;  // waits for the thread
 
   void Terminate();
@@ -35,8 +55,10 @@ class TStreamingBuffer : public PlaybackRenderer {
 
   SoundBuffer& buffer_;
   uint32_t bufferSize_;
+  PlaybackStatus& status_;
   PollTimer& timer_;
   EngineUi* ui_;
+  uint32_t serial_;
   std::deque<uint64_t> notAbs_;  // absolute byte positions of notf's entries
   uint64_t renderedEnd_ = 0;     // absolute bytes rendered so far
   uint64_t blockStart_ = 0;      // absolute byte position of the block being rendered

@@ -9,17 +9,19 @@ namespace corvane {
 class VirtualDevice : public AudioDevice {
  public:
   explicit VirtualDevice(VirtualAudioBackend& owner) : owner_(owner) {}
-  uint32_t CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) override {
+
+ private:
+  uint32_t DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) override {
     if (uint32_t code = owner_.failCreateBuffer.load()) return code;
     *buffer = std::make_unique<VirtualSoundBuffer>(owner_, bytes);
     return rc::Ok;
   }
 
- private:
   VirtualAudioBackend& owner_;
 };
 
-VirtualSoundBuffer::VirtualSoundBuffer(VirtualAudioBackend& owner, uint32_t bytes) : owner_(owner), data_(bytes / 2, 0) {
+VirtualSoundBuffer::VirtualSoundBuffer(VirtualAudioBackend& owner, uint32_t bytes)
+    : SoundBuffer(bytes), owner_(owner), data_(bytes / 2, 0) {
   std::lock_guard lock(owner_.mutex_);
   owner_.buffers_.push_back(this);
 }
@@ -29,50 +31,47 @@ VirtualSoundBuffer::~VirtualSoundBuffer() {
   std::erase(owner_.buffers_, this);
 }
 
-uint32_t VirtualSoundBuffer::Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes) {
+uint32_t VirtualSoundBuffer::DoLock(uint32_t offset, uint32_t, int16_t** region) {
   ++locks;
   if (failLock) return rc::LockFailed;
-  if (offset % 2 || length % 2 || uint64_t{offset} + length > Size()) return rc::InvalidArg;
   *region = data_.data() + offset / 2;
-  *regionBytes = length;
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::Unlock(int16_t*, uint32_t) {
+uint32_t VirtualSoundBuffer::DoUnlock(int16_t*, uint32_t) {
   unlocks_.fetch_add(1, std::memory_order_release);
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::SetCurrentPosition(uint32_t byteOffset) {
-  if (byteOffset >= Size()) return rc::InvalidArg;
+uint32_t VirtualSoundBuffer::DoSetCurrentPosition(uint32_t byteOffset) {
   position_.store(byteOffset / 2, std::memory_order_release);
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::Play(bool looping) {
+uint32_t VirtualSoundBuffer::DoPlay(bool looping) {
   looping_.store(looping);
   playing_.store(true, std::memory_order_release);
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::Stop() {
+uint32_t VirtualSoundBuffer::DoStop() {
   playing_.store(false, std::memory_order_release);
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
+uint32_t VirtualSoundBuffer::DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
   const uint32_t bytes = position_.load(std::memory_order_acquire) * 2;
-  if (playCursor) *playCursor = bytes;
-  if (writeCursor) *writeCursor = bytes;
+  *playCursor = bytes;
+  *writeCursor = bytes;
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::SetVolume(int32_t volume) {
+uint32_t VirtualSoundBuffer::DoSetVolume(int32_t volume) {
   volume_ = volume;
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::SetPan(int32_t pan) {
+uint32_t VirtualSoundBuffer::DoSetPan(int32_t pan) {
   pan_ = pan;
   return rc::Ok;
 }
@@ -98,15 +97,14 @@ std::vector<int16_t> VirtualSoundBuffer::Contents() const {
 
 VirtualAudioBackend::VirtualAudioBackend(std::vector<std::string> deviceNames) : names_(std::move(deviceNames)) {}
 
-uint32_t VirtualAudioBackend::EnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
-  devices->clear();
+uint32_t VirtualAudioBackend::DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
   if (uint32_t code = failEnumerate.load()) return code;
   devices->push_back({kDefaultDeviceId, "Default output"});
   for (const std::string& name : names_) devices->push_back({DeviceIdFromName(name), name + " [virtual]"});
   return rc::Ok;
 }
 
-uint32_t VirtualAudioBackend::OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
+uint32_t VirtualAudioBackend::DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
   if (uint32_t code = failOpen.load()) return code;
   {
     std::lock_guard lock(mutex_);

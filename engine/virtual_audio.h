@@ -15,16 +15,6 @@ class VirtualSoundBuffer : public SoundBuffer {
   VirtualSoundBuffer(VirtualAudioBackend& owner, uint32_t bytes);
   ~VirtualSoundBuffer() override;
 
-  uint32_t Size() const override { return static_cast<uint32_t>(data_.size() * 2); }
-  uint32_t Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes) override;
-  uint32_t Unlock(int16_t* region, uint32_t regionBytes) override;
-  uint32_t SetCurrentPosition(uint32_t byteOffset) override;
-  uint32_t Play(bool looping) override;
-  uint32_t Stop() override;
-  uint32_t GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
-  uint32_t SetVolume(int32_t volume) override;
-  uint32_t SetPan(int32_t pan) override;
-
   // Hands the next frames to the "device" when playing: appends them to
   // heard (if given) and moves the cursor, wrapping when looping.
   void Advance(uint32_t frames, std::vector<int16_t>* heard = nullptr);
@@ -37,6 +27,15 @@ class VirtualSoundBuffer : public SoundBuffer {
   std::atomic<int> locks{0};
 
  private:
+  uint32_t DoLock(uint32_t offset, uint32_t length, int16_t** region) override;
+  uint32_t DoUnlock(int16_t* region, uint32_t regionBytes) override;
+  uint32_t DoSetCurrentPosition(uint32_t byteOffset) override;
+  uint32_t DoPlay(bool looping) override;
+  uint32_t DoStop() override;
+  uint32_t DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
+  uint32_t DoSetVolume(int32_t volume) override;
+  uint32_t DoSetPan(int32_t pan) override;
+
   VirtualAudioBackend& owner_;
   std::vector<int16_t> data_;
   std::atomic<uint32_t> position_{0};  // frames
@@ -51,9 +50,6 @@ class VirtualAudioBackend : public AudioBackend {
   // The default device plus one further device per name.
   explicit VirtualAudioBackend(std::vector<std::string> deviceNames = {"Virtual Output"});
 
-  uint32_t EnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
-  uint32_t OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
-
   // Buffers alive now, in creation order (the engine creates the streaming
   // buffer first, then the tap buffer).
   VirtualSoundBuffer* Buffer(size_t index);
@@ -64,6 +60,9 @@ class VirtualAudioBackend : public AudioBackend {
   std::atomic<uint32_t> failCreateBuffer{0};
 
  private:
+  uint32_t DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
+  uint32_t DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
+
   friend class VirtualSoundBuffer;
   friend class VirtualDevice;
   std::vector<std::string> names_;

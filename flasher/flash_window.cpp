@@ -52,7 +52,7 @@ TfrmFlash::TfrmFlash(TfrmMain& main, TfrmOptions* options)
 
 TfrmFlash::~TfrmFlash() { fade_.Stop(); }
 
-void TfrmFlash::Update() { fade_.Update(Engine().ShownBeatKind.load()); }
+void TfrmFlash::Update() { fade_.Update(Engine().Status.ShownBeatKind.load()); }
 
 void TfrmFlash::UpdateTap() { Update(); }
 
@@ -67,7 +67,7 @@ uint32_t TfrmFlash::CurrentColour() const {
   const uint32_t accented = options_ ? options_->ColorAccented() : 0x0000FF;
   const uint32_t normal = options_ ? options_->ColorNormal() : 0x00FF00;
   const uint32_t tap = options_ ? options_->ColorTapped() : 0x00FFFF;
-  return FlashColour(Flashinglight1->isChecked(), Engine().ShownBeatKind.load(), main_.IsTapping(), accented, normal,
+  return FlashColour(Flashinglight1->isChecked(), Engine().Status.ShownBeatKind.load(), main_.IsTapping(), accented, normal,
                      tap, fade_.Brightness());
 }
 
@@ -84,7 +84,7 @@ void TfrmFlash::RenderBackBuffer() {
     font.setPixelSize(160);
     p.setFont(font);
     p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter | Qt::TextDontClip,
-               QString::number(Engine().ShownBeat.load()));
+               QString::number(Engine().Status.ShownBeat.load()));
   } else {
     p.drawText(QPoint(73, 125 + p.fontMetrics().ascent()), QStringLiteral("Corvane Metronome"));
   }

@@ -9,7 +9,6 @@ namespace {
 
 std::mutex sinkMutex;
 std::function<void(std::string_view)> sinkFunction;
-std::atomic<uint32_t> lastResult{0};
 
 struct Description {
   uint32_t code;
@@ -55,7 +54,6 @@ std::string DescribeResult(uint32_t code) {
 }
 
 bool CheckHR(uint32_t code, std::string_view text) {
-  lastResult.store(code, std::memory_order_relaxed);
   if (code == 0) return false;
   char hex[9];
   std::snprintf(hex, sizeof hex, "%08X", code);
@@ -67,8 +65,5 @@ bool CheckHR(uint32_t code, std::string_view text) {
   DebugStr(line);
   return true;
 }
-
-uint32_t LastResultCode() { return lastResult.load(std::memory_order_relaxed); }
-void ResetLastResultCode() { lastResult.store(0, std::memory_order_relaxed); }
 
 }  // namespace corvane

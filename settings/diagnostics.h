@@ -35,12 +35,8 @@ inline constexpr uint32_t FileReadFailed = 0x80CF0011;
 // One-line description of a result code; "Unrecognized Error" when unknown.
 std::string DescribeResult(uint32_t code);
 
-// When code is not 0, writes "text [HR=XXXXXXXX] description". Always keeps
-// code as the last result code. Returns true when code is not 0 (a failure).
+// When code is not 0, writes "text [HR=XXXXXXXX] description". Returns true
+// when code is not 0 (a failure); the caller keeps the code it needs.
 bool CheckHR(uint32_t code, std::string_view text);
-
-// The code passed to the last CheckHR (0 after a success).
-uint32_t LastResultCode();
-void ResetLastResultCode();
 
 }  // namespace corvane

@@ -162,7 +162,7 @@ void TfrmOptions::trkbBufferSizeChange() {
                                  ? e.DeviceGuidTexts[static_cast<size_t>(index)]
                                  : SelectedDeviceGuidText();
   ChangeBufferSizeFactor(trkbBufferSize->value(), device);
-  main_.PlaybackEnded();
+  main_.ShowTransportState();
 }
 
 void TfrmOptions::HotKeyBoxClicked() {

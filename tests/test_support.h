@@ -23,7 +23,6 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     ResetEngine();
     RandSeed(20261211);
-    ResetLastResultCode();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : name)

@@ -135,14 +135,14 @@ class FlasherTapTest : public QObject {
 
   void flasherFrames() {
     Create();
-    Engine().ShownBeatKind = 1;
+    Engine().Status.ShownBeatKind = 1;
     Flasher()->Update();
     Flasher()->Fade().Stop();
     QCOMPARE(Frame({125, 125}), QColor(255, 0, 0));  // accented: red at full light
     QCOMPARE(Frame({5, 5}), QColor(Qt::black));
     for (int i = 0; i < 1; ++i) Flasher()->Fade().FadeStep();
     QCOMPARE(Frame({125, 60}), QColor(204, 0, 0));  // dimmed with the light
-    Engine().ShownBeatKind = 2;
+    Engine().Status.ShownBeatKind = 2;
     Flasher()->Update();
     Flasher()->Fade().Stop();
     QCOMPARE(Frame({125, 60}), QColor(0, 255, 0));
@@ -207,7 +207,7 @@ class FlasherTapTest : public QObject {
   void destroyedWhileFading() {
     for (int round = 0; round < 3; ++round) {
       Create();
-      Engine().ShownBeatKind = 1;
+      Engine().Status.ShownBeatKind = 1;
       Flasher()->Update();
       QTest::qWait(40 + round * 15);  // a fade step or two are on their way
       QVERIFY(Flasher()->Fade().Fading());

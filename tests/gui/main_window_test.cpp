@@ -312,6 +312,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(Control("imgBtnTap")->ShownImage(), 0);
   }
 
+  void fadeoutEndShowsTheStoppedPicture() {
+    Create();
+    QTest::keyClick(window, Qt::Key_Space);
+    // The fade-out's end arrives while the streaming thread still finishes
+    // its block, so the engine still reports playing.
+    QVERIFY(IsPlaying());
+    window->PlaybackEnded(Engine().PlaybackSerial);
+    QCOMPARE(Control("Image5")->ShownImage(), 0);
+    // An end that arrives after a new start belongs to the old playback.
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(IsPlaying());
+    window->PlaybackEnded(Engine().PlaybackSerial - 1);
+    QCOMPARE(Control("Image5")->ShownImage(), 1);
+  }
+
   void gamepad_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
@@ -524,10 +540,10 @@ class MainWindowTest : public QObject {
   void beatAndTime() {
     Create();
     S().SetMeter(DATA(QString, meter).toStdString());
-    Engine().ShownBeat = static_cast<int16_t>(DATA(int, beat));
-    Engine().ShownBeatKind = static_cast<uint8_t>(DATA(int, kind));
+    Engine().Status.ShownBeat = static_cast<int16_t>(DATA(int, beat));
+    Engine().Status.ShownBeatKind = static_cast<uint8_t>(DATA(int, kind));
     const auto start = std::chrono::steady_clock::now() - std::chrono::seconds(DATA(int, seconds));
-    Engine().PlayStartTicks = start.time_since_epoch().count();
+    Engine().Status.PlayStartTicks = start.time_since_epoch().count();
     window->BeatAndTimeUpdate();
     QCOMPARE(Control("lblBeat")->text(), DATA(QString, beatText));
     QCOMPARE(Control("lblBeat")->font().bold(), DATA(bool, bold));

@@ -10,6 +10,7 @@
 #include "engine/meter.h"
 #include "engine/playback_renderer.h"
 #include "engine/poll_timer.h"
+#include "manual_poll_timer.h"
 #include "engine/streaming.h"
 #include "engine/virtual_audio.h"
 #include "settings/settings_store.h"
@@ -19,6 +20,7 @@ namespace corvane {
 namespace {
 
 using testing::EngineTest;
+using testing::ManualPollTimer;
 using testing::RiffBuilder;
 
 class RecordingUi : public EngineUi {
@@ -29,7 +31,7 @@ class RecordingUi : public EngineUi {
     std::lock_guard lock(mutex);
     beats.emplace_back(cell, kind);
   }
-  void ShowStoppedPicture() override { ++stoppedPictures; }
+  void ShowStoppedPicture(uint32_t) override { ++stoppedPictures; }
   std::vector<std::pair<int, int>> Beats() {
     std::lock_guard lock(mutex);
     return beats;
@@ -82,8 +84,8 @@ TEST_F(Streaming, CellOneIsShownAtTheFirstPoll) {
   EXPECT_TRUE(Stream().Playing());
   Poll(0);
   EXPECT_EQ(ui.Beats(), (std::vector<std::pair<int, int>>{{1, 1}}));
-  EXPECT_EQ(Engine().ShownBeat, 1);
-  EXPECT_EQ(Engine().ShownBeatKind, 1);
+  EXPECT_EQ(Engine().Status.ShownBeat, 1);
+  EXPECT_EQ(Engine().Status.ShownBeatKind, 1);
   EXPECT_EQ(ui.flasherUpdates, 1);
 }
 
@@ -155,7 +157,7 @@ TEST_F(Streaming, AHiddenWindowGetsNoUpdates) {
   Start();
   for (int i = 0; i < 10; ++i) Poll(3000);
   EXPECT_TRUE(ui.Beats().empty());
-  EXPECT_EQ(Engine().ShownBeat, 2);  // consumed all the same
+  EXPECT_EQ(Engine().Status.ShownBeat, 2);  // consumed all the same
 }
 
 TEST_F(Streaming, AFailedLockRendersNothing) {
@@ -283,6 +285,15 @@ TEST_F(Streaming, TapBufferHoldsTheStartOfTheBeatSound) {
   tap.Advance(5000, &heard);
   EXPECT_EQ(heard.size(), 4096u);  // once, not looping
   EXPECT_FALSE(tap.Playing());
+}
+
+TEST_F(Streaming, EveryNewOutputGetsTheTapSound) {
+  // Another buffer size or device creates new buffers: the tap must not go silent.
+  auto tapStart = [this] { return backend.Buffer(1)->Contents()[0]; };
+  ChangeBufferSizeFactor(2, kDefaultDeviceId);
+  EXPECT_EQ(tapStart(), 8000);
+  ChangeOutputDevice(DeviceIdFromName("Second Output"));
+  EXPECT_EQ(tapStart(), 8000);
 }
 
 TEST_F(Streaming, BufferSizeChangesReinitialiseOnlyWhenTheSizeChanges) {

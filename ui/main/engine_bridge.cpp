@@ -13,8 +13,8 @@ void QtEngineUi::BeatUpdate(int16_t, uint8_t) {
   QMetaObject::invokeMethod(main_, [main = main_] { main->BeatAndTimeUpdate(); }, Qt::QueuedConnection);
 }
 
-void QtEngineUi::ShowStoppedPicture() {
-  QMetaObject::invokeMethod(main_, [main = main_] { main->PlaybackEnded(); }, Qt::QueuedConnection);
+void QtEngineUi::ShowStoppedPicture(uint32_t serial) {
+  QMetaObject::invokeMethod(main_, [main = main_, serial] { main->PlaybackEnded(serial); }, Qt::QueuedConnection);
 }
 
 }  // namespace corvane

@@ -18,7 +18,7 @@ class QtEngineUi : public EngineUi {
   bool MainWindowVisible() override { return visible_.load(std::memory_order_relaxed); }
   void FlasherUpdate() override;
   void BeatUpdate(int16_t cell, uint8_t kind) override;
-  void ShowStoppedPicture() override;
+  void ShowStoppedPicture(uint32_t serial) override;
 
  private:
   // Fixed for the bridge's life; a queued call to a window that is gone is

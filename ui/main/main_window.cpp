@@ -262,7 +262,12 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::ShowPicture(bool running) { Image5->ShowImage(running ? 1 : 0); }
 
-void TfrmMain::PlaybackEnded() { ShowPicture(IsPlaying()); }
+void TfrmMain::PlaybackEnded(uint32_t serial) {
+  // A start after the fade-out's end and before this call keeps its picture.
+  if (serial == Engine().PlaybackSerial.load()) ShowPicture(false);
+}
+
+void TfrmMain::ShowTransportState() { ShowPicture(IsPlaying()); }
 
 void TfrmMain::ShowStopped() { ShowPicture(false); }
 

@@ -39,8 +39,11 @@ class TfrmMain : public QWidget {
   void SetTempo(double b, bool checklimits);
   void SetVolume(int v);
   void StartStop();
-  void PlaybackEnded();  // the fade-out stopped the stream
-  void ShowStopped();    // the start/stop button's stopped picture
+  // The fade-out ended playback number serial: the stopped picture, even
+  // while the streaming thread still finishes its block.
+  void PlaybackEnded(uint32_t serial);
+  void ShowStopped();         // the start/stop button's stopped picture
+  void ShowTransportState();  // the picture of what plays now
   void RhythmChanged();
   void RunRhythmCommand(RhythmCommand command);
 

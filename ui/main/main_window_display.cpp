@@ -166,10 +166,10 @@ void TfrmMain::DisplayFPB() {
 void TfrmMain::BeatAndTimeUpdate() {
   EngineGlobals& e = Engine();
   if (!animatorMode_) {
-    const int beat = e.ShownBeat.load();
+    const int beat = e.Status.ShownBeat.load();
     lblBeat->setText(e.Settings.Meter.Get().size() == 1 ? QStringLiteral("-") : QString::number(beat));
     QFont f = lblBeat->font();
-    f.setBold(e.ShownBeatKind.load() == 1);
+    f.setBold(e.Status.ShownBeatKind.load() == 1);
     lblBeat->setFont(f);
   }
   lblTime->setText(QString::fromStdString(ElapsedText(std::chrono::steady_clock::now() - e.PlayStartTime())));
