@@ -37,15 +37,20 @@ TfrmFlash::TfrmFlash(TfrmMain& main, TfrmOptions* options)
   back_.fill(Qt::black);
 
   PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   Flashinglight1 = PopupMenu1->addAction(QStringLiteral("Light"));
+  Flashinglight1->setObjectName(QStringLiteral("Flashinglight1"));
   Flashinglight1->setCheckable(true);
   Flashinglight1->setChecked(true);
   Beatnumber1 = PopupMenu1->addAction(QStringLiteral("Beat number"));
+  Beatnumber1->setObjectName(QStringLiteral("Beatnumber1"));
   Beatnumber1->setCheckable(true);
   Beatnumber1->setChecked(true);
   PopupMenu1->addSeparator();
   Resetwindow1 = PopupMenu1->addAction(QStringLiteral("Reset window"));
+  Resetwindow1->setObjectName(QStringLiteral("Resetwindow1"));
   Close1 = PopupMenu1->addAction(QStringLiteral("Close window"));
+  Close1->setObjectName(QStringLiteral("Close1"));
   connect(Resetwindow1, &QAction::triggered, this, [this] { Resetwindow1Click(); });
   connect(Close1, &QAction::triggered, this, [this] { close(); });
 }
@@ -100,12 +105,12 @@ void TfrmFlash::paintEvent(QPaintEvent*) {
 }
 
 void TfrmFlash::closeEvent(QCloseEvent* event) {
-  if (options_ && !options_->DontShowMesBox1Again) {
+  if (options_ && !options_->DontShowMesBox1Again()) {
     bool dontShow = false;
     ShowMessage({this, QStringLiteral("Information"),
                  QStringLiteral("You can re-open this window by using Menu->Beat Flasher."), MsgIcon::Information,
                  MsgButtons::Ok, QStringLiteral("Don't show me again"), &dontShow});
-    options_->DontShowMesBox1Again = dontShow;
+    options_->SetDontShowMesBox1Again(dontShow);
   }
   emit hiddenByUser();
   hide();

@@ -22,19 +22,12 @@ class TfrmFlash : public QWidget {
 
   void Update();     // the beat step, for every notification
   void UpdateTap();  // a tap: the beat step at once
-  void Resetwindow1Click();
 
   // The frame as it was last drawn (tests look at it).
   const QImage& BackBuffer() const { return back_; }
   FlashFade& Fade() { return fade_; }
   // The disc's colour now, as a platform colour.
   uint32_t CurrentColour() const;
-
-  QMenu* PopupMenu1 = nullptr;
-  QAction* Flashinglight1 = nullptr;
-  QAction* Beatnumber1 = nullptr;
-  QAction* Resetwindow1 = nullptr;
-  QAction* Close1 = nullptr;
 
  signals:
   void hiddenByUser();  // the main menu's check follows
@@ -48,6 +41,13 @@ class TfrmFlash : public QWidget {
 
  private:
   void RenderBackBuffer();
+  void Resetwindow1Click();
+
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Flashinglight1 = nullptr;
+  QAction* Beatnumber1 = nullptr;
+  QAction* Resetwindow1 = nullptr;
+  QAction* Close1 = nullptr;
 
   TfrmMain& main_;
   TfrmOptions* options_;

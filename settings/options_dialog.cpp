@@ -62,6 +62,7 @@ TfrmOptions::TfrmOptions(SettingsStore& store, TfrmMain& main, GlobalHotKey* hot
   setFont(compact);
 
   PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setGeometry(4, 4, 393, 216);
   PageControl1->addTab(CreateSoundPage(), QStringLiteral("Sound"));
   PageControl1->addTab(CreateVolumePage(), QStringLiteral("Volume"));
@@ -69,6 +70,7 @@ TfrmOptions::TfrmOptions(SettingsStore& store, TfrmMain& main, GlobalHotKey* hot
   PageControl1->addTab(CreateAdvancedPage(), QStringLiteral("Advanced"));
   PageControl1->addTab(CreateSystemPage(), QStringLiteral("System"));
   btnClose = new QPushButton(QStringLiteral("Close"), this);
+  btnClose->setObjectName(QStringLiteral("btnClose"));
   btnClose->setGeometry(316, 225, 78, 25);
   btnClose->setDefault(true);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);  // Esc presses it too
@@ -101,6 +103,7 @@ QWidget* TfrmOptions::CreateSoundPage() {
   auto* accented = new QVBoxLayout;
   accented->addLayout(soundRow(cmbDownBeatfilename, BitBtn2, "cmbDownBeatfilename", "BitBtn2"));
   chkMixWithBeat = new QCheckBox(QStringLiteral("Mix with the beat sound"));
+  chkMixWithBeat->setObjectName(QStringLiteral("chkMixWithBeat"));
   accented->addWidget(chkMixWithBeat);
   layout->addWidget(Group(QStringLiteral("Accented (and subbeat)"), accented));
   auto* normal = new QVBoxLayout;
@@ -119,17 +122,19 @@ QWidget* TfrmOptions::CreateVolumePage() {
     QLabel** label;
     const char* caption;
     const char* name;
+    const char* labelName;
   };
-  const Level rows[] = {{&trkbDownbeatVol, &lblDownbeatVolRatio, "Accented", "trkbDownbeatVol"},
-                        {&trkbOrdBeatVol, &lblBeatVolRatio, "Normal", "trkbOrdBeatVol"},
-                        {&trkbarSubbeatVol, &lblSubdivVolRatio, "Subbeat", "trkbarSubbeatVol"},
-                        {&trkbarBellVol, &lblBellVolRatio, "Bell", "trkbarBellVol"}};
+  const Level rows[] = {{&trkbDownbeatVol, &lblDownbeatVolRatio, "Accented", "trkbDownbeatVol", "lblDownbeatVolRatio"},
+                        {&trkbOrdBeatVol, &lblBeatVolRatio, "Normal", "trkbOrdBeatVol", "lblBeatVolRatio"},
+                        {&trkbarSubbeatVol, &lblSubdivVolRatio, "Subbeat", "trkbarSubbeatVol", "lblSubdivVolRatio"},
+                        {&trkbarBellVol, &lblBellVolRatio, "Bell", "trkbarBellVol", "lblBellVolRatio"}};
   for (int i = 0; i < 4; ++i) {
     QSlider* bar = *rows[i].bar = Bar(Qt::Vertical, 0, 30, rows[i].name);
     bar->setInvertedAppearance(true);  // 0 dB at the top
     bar->setTickPosition(QSlider::TicksBothSides);
     bar->setTickInterval(6);
     *rows[i].label = new QLabel;
+    (*rows[i].label)->setObjectName(QString::fromLatin1(rows[i].labelName));
     levels->addWidget(Small(QString::fromLatin1(rows[i].caption)), 0, i, Qt::AlignHCenter);
     levels->addWidget(bar, 1, i, Qt::AlignHCenter);
     levels->addWidget(*rows[i].label, 2, i, Qt::AlignHCenter);
@@ -143,13 +148,17 @@ QWidget* TfrmOptions::CreateVolumePage() {
   trkbarPan->setTickPosition(QSlider::TicksBelow);
   trkbarPan->setTickInterval(5000);
   lblPan = new QLabel;
+  lblPan->setObjectName(QStringLiteral("lblPan"));
   lblPan->setAlignment(Qt::AlignHCenter);
   pan->addWidget(trkbarPan);
   pan->addWidget(lblPan);
   right->addWidget(Group(QStringLiteral("Pan"), pan));
   chkBellOnFirst = new QCheckBox(QStringLiteral("Bell in complex meters"));
+  chkBellOnFirst->setObjectName(QStringLiteral("chkBellOnFirst"));
   chkAutoFadeout = new QCheckBox(QStringLiteral("Fadeout after start"));
+  chkAutoFadeout->setObjectName(QStringLiteral("chkAutoFadeout"));
   chkBoost6dB = new QCheckBox(QStringLiteral("+6dB boost"));
+  chkBoost6dB->setObjectName(QStringLiteral("chkBoost6dB"));
   right->addWidget(chkBellOnFirst);
   right->addWidget(chkAutoFadeout);
   auto* boost = new QHBoxLayout;
@@ -195,7 +204,9 @@ QWidget* TfrmOptions::CreateInterfacePage() {
 
   auto* key = new QHBoxLayout;
   chkCtrl = new QCheckBox(QStringLiteral("Crtl"));
+  chkCtrl->setObjectName(QStringLiteral("chkCtrl"));
   chkAlt = new QCheckBox(QStringLiteral("Alt"));
+  chkAlt->setObjectName(QStringLiteral("chkAlt"));
   key->addWidget(chkCtrl);
   key->addWidget(chkAlt);
   key->addWidget(new QLabel(QStringLiteral("+  Space")));
@@ -221,7 +232,9 @@ QWidget* TfrmOptions::CreateInterfacePage() {
 
   auto* tap = new QHBoxLayout;  // two columns
   rbTapInteger = new QRadioButton(QStringLiteral("Integer"));
+  rbTapInteger->setObjectName(QStringLiteral("rbTapInteger"));
   rbTapFractional = new QRadioButton(QStringLiteral("Fractional"));
+  rbTapFractional->setObjectName(QStringLiteral("rbTapFractional"));
   tap->addWidget(rbTapInteger);
   tap->addWidget(rbTapFractional);
   QGroupBox* tapGroup = Group(QStringLiteral("Tap Precision"), tap);
@@ -229,7 +242,9 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   layout->addWidget(tapGroup, 2, 1);
   auto* pad = new QHBoxLayout;
   rbGamepadOn = new QRadioButton(QStringLiteral("On"));
+  rbGamepadOn->setObjectName(QStringLiteral("rbGamepadOn"));
   rbGamepadOff = new QRadioButton(QStringLiteral("Off"));
+  rbGamepadOff->setObjectName(QStringLiteral("rbGamepadOff"));
   pad->addWidget(rbGamepadOn);
   pad->addWidget(rbGamepadOff);
   QGroupBox* padGroup = Group(QStringLiteral("Gamepad"), pad);
@@ -243,7 +258,9 @@ QWidget* TfrmOptions::CreateAdvancedPage() {
   auto* layout = new QVBoxLayout(page);
   auto* mode = new QGridLayout;
   rbAnimatorModeOn = new QRadioButton(QStringLiteral("On"));
+  rbAnimatorModeOn->setObjectName(QStringLiteral("rbAnimatorModeOn"));
   rbAnimatorModeOff = new QRadioButton(QStringLiteral("Off"));
+  rbAnimatorModeOff->setObjectName(QStringLiteral("rbAnimatorModeOff"));
   edtFPS = new QLineEdit(QStringLiteral("24"));
   edtFPS->setObjectName(QStringLiteral("edtFPS"));
   edtFPS->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtFPS));
@@ -342,7 +359,7 @@ void TfrmOptions::LoadOnCreate() {
     rbAnimatorModeOff->setChecked(true);
     rbAnimatorModeOffClick();
   }
-  DontShowMesBox1Again = store_.ReadBoolDef("DontShowMesBox1Again", false);
+  dontShowMesBox1Again_ = store_.ReadBoolDef("DontShowMesBox1Again", false);
 
   const int mods = store_.ReadIntDef("GlobalHotKeyMods", 1);
   chkCtrl->setChecked(mods & 2);
@@ -366,7 +383,7 @@ TfrmOptions::~TfrmOptions() {
   store_.WriteInt("TapPrecision", rbTapFractional->isChecked() ? 1 : 0);
   store_.WriteInt("Gamepad", rbGamepadOn->isChecked() ? 0 : 1);
   store_.WriteBool("Animatormode", rbAnimatorModeOn->isChecked());
-  store_.WriteBool("DontShowMesBox1Again", DontShowMesBox1Again);
+  store_.WriteBool("DontShowMesBox1Again", dontShowMesBox1Again_);
 }
 
 int TfrmOptions::HotKeyModifiers() const { return 2 * chkCtrl->isChecked() + chkAlt->isChecked(); }
@@ -394,6 +411,8 @@ void TfrmOptions::ShowOnPage(int page) {
   raise();
   activateWindow();
 }
+
+int TfrmOptions::CurrentPage() const { return PageControl1->currentIndex(); }
 
 void TfrmOptions::ShowModalOnCurrentPage() {
   if (isVisible()) hide();

@@ -39,6 +39,7 @@ class TfrmOptions : public QDialog {
   enum Page { Sound = 0, Volume = 1, Interface = 2, Advanced = 3, System = 4 };
   void ShowOnPage(int page);        // modeless
   void ShowModalOnCurrentPage();    // the start-up check's call
+  int CurrentPage() const;
 
   // What other windows read of the dialog.
   TapPrecision Precision() const;
@@ -47,9 +48,41 @@ class TfrmOptions : public QDialog {
   uint32_t ColorTapped() const;
   QString FramesPerSecondText() const;
   void SetSoundComboText(int slot, const QString& text);  // slot 0 accented, 1 normal
-  bool DontShowMesBox1Again = false;
+  // The flasher's closing hint: "Don't show me again".
+  bool DontShowMesBox1Again() const { return dontShowMesBox1Again_; }
+  void SetDontShowMesBox1Again(bool dontShow) { dontShowMesBox1Again_ = dontShow; }
 
-  // Controls, by the names the handlers use.
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* CreateSoundPage();
+  QWidget* CreateVolumePage();
+  QWidget* CreateInterfacePage();
+  QWidget* CreateAdvancedPage();
+  QWidget* CreateSystemPage();
+  void ConnectHandlers();
+  void LoadOnCreate();
+  int HotKeyModifiers() const;
+  void ApplyLimitText(QComboBox* combo, bool minimum);
+
+  // Handlers.
+  void LevelChanged(QSlider* bar);
+  void trkbarPanChange();
+  void cmbMinBPMChange();
+  void cmbMaxBPMChange();
+  void SoundComboOpened(SoundCombo* combo);
+  void cmbDownBeatfilenamePicked(const QString& path);
+  void cmbBeatfilenamePicked(const QString& path);
+  void Browse(int slot);
+  void ComboBoxEx1Picked(int index);
+  void trkbBufferSizeChange();
+  void HotKeyBoxClicked();
+  void rgrpGamepadClick();
+  void rbAnimatorModeOnClick();
+  void rbAnimatorModeOffClick();
+
+  // Controls, by the names the handlers use; tests find them by these names.
   QTabWidget* PageControl1 = nullptr;
   SoundCombo* cmbDownBeatfilename = nullptr;
   QToolButton* BitBtn2 = nullptr;
@@ -89,36 +122,7 @@ class TfrmOptions : public QDialog {
   QSlider* trkbBufferSize = nullptr;
   QPushButton* btnClose = nullptr;
 
-  // Handlers.
-  void LevelChanged(QSlider* bar);
-  void trkbarPanChange();
-  void cmbMinBPMChange();
-  void cmbMaxBPMChange();
-  void SoundComboOpened(SoundCombo* combo);
-  void cmbDownBeatfilenamePicked(const QString& path);
-  void cmbBeatfilenamePicked(const QString& path);
-  void Browse(int slot, const QString& chosen);  // chosen empty: ask with a file dialog
-  void ComboBoxEx1Picked(int index);
-  void trkbBufferSizeChange();
-  void HotKeyBoxClicked();
-  void rgrpGamepadClick();
-  void rbAnimatorModeOnClick();
-  void rbAnimatorModeOffClick();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
-  QWidget* CreateSoundPage();
-  QWidget* CreateVolumePage();
-  QWidget* CreateInterfacePage();
-  QWidget* CreateAdvancedPage();
-  QWidget* CreateSystemPage();
-  void ConnectHandlers();
-  void LoadOnCreate();
-  int HotKeyModifiers() const;
-  void ApplyLimitText(QComboBox* combo, bool minimum);
-
+  bool dontShowMesBox1Again_ = false;
   SettingsStore& store_;
   TfrmMain& main_;
   GlobalHotKey* hotKey_;

@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -67,8 +66,8 @@ void TfrmOptions::ConnectHandlers() {
           [this](int i) { cmbDownBeatfilenamePicked(cmbDownBeatfilename->itemText(i)); });
   connect(cmbBeatfilename, &QComboBox::activated, this,
           [this](int i) { cmbBeatfilenamePicked(cmbBeatfilename->itemText(i)); });
-  connect(BitBtn2, &QToolButton::clicked, this, [this] { Browse(0, {}); });
-  connect(BitBtn3, &QToolButton::clicked, this, [this] { Browse(1, {}); });
+  connect(BitBtn2, &QToolButton::clicked, this, [this] { Browse(0); });
+  connect(BitBtn3, &QToolButton::clicked, this, [this] { Browse(1); });
   connect(ComboBoxEx1, &QComboBox::activated, this, [this](int i) { ComboBoxEx1Picked(i); });
   connect(trkbBufferSize, &QSlider::valueChanged, this, [this] { trkbBufferSizeChange(); });
   connect(chkCtrl, &QCheckBox::clicked, this, [this] { HotKeyBoxClicked(); });
@@ -133,17 +132,14 @@ void TfrmOptions::cmbBeatfilenamePicked(const QString& path) {
   LoadSound(SoundSlot::Sound2, path.toStdString(), true);
 }
 
-void TfrmOptions::Browse(int slot, const QString& chosen) {
-  QString file = chosen;
-  if (file.isEmpty()) {
-    const EngineSettings& s = Engine().Settings;
-    const std::string current = slot == 0 ? s.Sound1File.Get() : s.Sound2File.Get();
-    QString folder = QString::fromStdString(FolderPrefixOf(current));
-    if (folder.isEmpty()) folder = QString::fromStdString(ProgramDataDir().string());
-    file = QFileDialog::getOpenFileName(this, QString(), folder,
-                                        QStringLiteral("Metronome Audio Files (*.wav *.mwav)"));
-    if (file.isEmpty()) return;
-  }
+void TfrmOptions::Browse(int slot) {
+  const EngineSettings& s = Engine().Settings;
+  const std::string current = slot == 0 ? s.Sound1File.Get() : s.Sound2File.Get();
+  QString folder = QString::fromStdString(FolderPrefixOf(current));
+  if (folder.isEmpty()) folder = QString::fromStdString(ProgramDataDir().string());
+  const QString file =
+      ChooseFile({this, FileDialogKind::Open, folder, QStringLiteral("Metronome Audio Files (*.wav *.mwav)")});
+  if (file.isEmpty()) return;
   LoadSound(slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, file.toStdString(), false);
   SetSoundComboText(slot, file);
 }

@@ -19,25 +19,22 @@ const QColor kLavender(225, 225, 239), kGreen(225, 239, 225), kPink(239, 225, 22
 QColor Background(QWidget* w) { return w->palette().color(QPalette::Window); }
 }  // namespace
 
-class AuxWindowsTest : public QObject {
+class AuxWindowsTest : public WindowTest {
   Q_OBJECT
 
-  std::unique_ptr<GuiSandbox> sandbox;
   std::unique_ptr<SettingsStore> store;
 
   void WriteTips(const std::string& text) { std::ofstream(sandbox->dir / "tips.txt") << text; }
-
- private slots:
-  void initTestCase() { LoadDisplayFont(); }
-  void init() {
-    sandbox = std::make_unique<GuiSandbox>();
+  void Prepare() override {
     store = std::make_unique<SettingsStore>(std::filesystem::path());
     WriteTips("line one\n\nline three\n\nline five\n");
   }
-  void cleanup() {
-    store.reset();
-    sandbox.reset();
+  template <class T = QLabel>
+  static T* In(const QWidget& w, const char* name) {
+    return FindControl<T>(&w, name);
   }
+
+ private slots:
 
   void tipsCycleWithTheirColours() {
     TfrmTipOfTheDay tips(*store, nullptr);
@@ -51,11 +48,11 @@ class AuxWindowsTest : public QObject {
                           {"Tip 3", "line five", kLavender, QColor(73, 73, 136)},
                           {"Tip 1", "line one", kGreen, QColor(73, 136, 73)}};
     for (const Step& step : steps) {
-      QCOMPARE(tips.lblTipHead->text(), QString(step.head));
-      QCOMPARE(tips.lblTipText->text(), QString(step.text));
+      QCOMPARE(In<QLabel>(tips, "lblTipHead")->text(), QString(step.head));
+      QCOMPARE(In<QLabel>(tips, "lblTipText")->text(), QString(step.text));
       QCOMPARE(Background(&tips), step.background);
-      QCOMPARE(tips.lblTipHead->palette().color(QPalette::WindowText), step.heading);
-      tips.btnNext->click();
+      QCOMPARE(In<QLabel>(tips, "lblTipHead")->palette().color(QPalette::WindowText), step.heading);
+      In<QPushButton>(tips, "btnNext")->click();
     }
   }
 
@@ -75,8 +72,8 @@ class AuxWindowsTest : public QObject {
     QFETCH(int, next);
     store->WriteInt("TipNumber", stored);
     TfrmTipOfTheDay tips(*store, nullptr);
-    QCOMPARE(tips.lblTipHead->text(), head);
-    QCOMPARE(tips.lblTipText->text(), text);
+    QCOMPARE(In<QLabel>(tips, "lblTipHead")->text(), head);
+    QCOMPARE(In<QLabel>(tips, "lblTipText")->text(), text);
     QCOMPARE(store->ReadIntDef("TipNumber", -1), stored);  // nothing written before closing
     tips.show();
     QTest::keyClick(&tips, Qt::Key_Escape);
@@ -96,8 +93,8 @@ class AuxWindowsTest : public QObject {
     closer.setSingleShot(true);
     connect(&closer, &QTimer::timeout, [&] {
       shown = QApplication::activeModalWidget();
-      tips.chkShowOnStartup->setChecked(false);
-      tips.btnOK->click();
+      In<QCheckBox>(tips, "chkShowOnStartup")->setChecked(false);
+      In<QPushButton>(tips, "btnOK")->click();
     });
     closer.start(0);
     main.RunStartupSequence();
@@ -115,7 +112,7 @@ class AuxWindowsTest : public QObject {
     std::filesystem::remove(sandbox->dir / "tips.txt");
     TfrmTipOfTheDay tips(*store, nullptr);
     QVERIFY(!tips.TipsAvailable());
-    QCOMPARE(tips.lblTipHead->text(), QString());
+    QCOMPARE(In<QLabel>(tips, "lblTipHead")->text(), QString());
   }
 
   void aboutBox() {
@@ -124,13 +121,13 @@ class AuxWindowsTest : public QObject {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
       TfrmAbout about(nullptr);
       about.show();
-      QCOMPARE(about.lblVersion->text(), QString("version ") + kVersion);
+      QCOMPARE(In<QLabel>(about, "lblVersion")->text(), QString("version ") + kVersion);
       QTest::keyClick(&about, key);
       QVERIFY(!about.isVisible());
       QCOMPARE(about.result(), int(QDialog::Accepted));
     }
     TfrmAbout about(nullptr);
-    emit about.lnklblWebsite->linkActivated("https://metronome.corvane.example/");
+    emit In<QLabel>(about, "lnklblWebsite")->linkActivated("https://metronome.corvane.example/");
     QCOMPARE(sandbox->opened.value(0).toString(), QString("https://metronome.corvane.example/"));
   }
 };

@@ -3,31 +3,32 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 #include "engine/streaming.h"
 #include "flasher/flash_window.h"
 #include "gui_fixture.h"
+#include "manual_poll_timer.h"
 #include "ui/main/press_label.h"
 #include "ui/main/tap_timer.h"
 
 using namespace corvane;
 using namespace corvane::testing;
 
-class FlasherTapTest : public QObject {
+class FlasherTapTest : public WindowTest {
   Q_OBJECT
 
-  std::unique_ptr<GuiSandbox> sandbox;
-  std::unique_ptr<ProgramWindows> program;
   TfrmMain* main = nullptr;
   uint32_t now = 0;  // the tap clock, in ms
 
   void Create(const std::function<void(SettingsStore&)>& stored = {}) {
-    program = std::make_unique<ProgramWindows>(*sandbox, true, stored);
-    main = program->main.get();
+    WindowTest::Create(true, stored);
+    main = window;
     main->SetTapClock([this] { return now; });
     main->RunStartupSequence();
   }
+  QAction* FlasherItem(const char* name) { return FindControl<QAction>(Flasher(), name); }
   void TapAt(uint32_t ms) {
     now = ms;
     main->TapPress();
@@ -42,12 +43,6 @@ class FlasherTapTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { LoadDisplayFont(); }
-  void init() { sandbox = std::make_unique<GuiSandbox>(); }
-  void cleanup() {
-    program.reset();
-    sandbox.reset();
-  }
 
   void tapTempo_data() {
     QTest::addColumn<QList<int>>("taps");
@@ -63,7 +58,7 @@ class FlasherTapTest : public QObject {
   }
   void tapTempo() {
     Create();
-    (DATA(bool, fractional) ? program->options->rbTapFractional : program->options->rbTapInteger)->setChecked(true);
+    Option<QRadioButton>(DATA(bool, fractional) ? "rbTapFractional" : "rbTapInteger")->setChecked(true);
     QFETCH(QList<int>, taps);
     TapAt(uint32_t(taps[0]));
     QVERIFY(main->IsTapping());
@@ -128,7 +123,7 @@ class FlasherTapTest : public QObject {
       s.WriteInt("FlasherHeight", 150);
     });
     QCOMPARE(Flasher()->geometry(), QRect(5, 6, 200, 150));
-    Flasher()->Resetwindow1Click();
+    FlasherItem("Resetwindow1")->trigger();
     const QRect g = main->geometry();
     QCOMPARE(Flasher()->geometry(), QRect(g.left(), g.top() + g.height(), g.width(), 258));
   }
@@ -146,9 +141,9 @@ class FlasherTapTest : public QObject {
     Flasher()->Update();
     Flasher()->Fade().Stop();
     QCOMPARE(Frame({125, 60}), QColor(0, 255, 0));
-    Flasher()->Flashinglight1->setChecked(false);
+    FlasherItem("Flashinglight1")->setChecked(false);
     QCOMPARE(Frame({125, 60}), QColor(Qt::black));
-    Flasher()->Flashinglight1->setChecked(true);
+    FlasherItem("Flashinglight1")->setChecked(true);
     TapAt(0);  // the tap colour while tapping
     Flasher()->Fade().Stop();
     QCOMPARE(Frame({125, 60}), QColor(255, 255, 0));
@@ -173,13 +168,31 @@ class FlasherTapTest : public QObject {
 
   void flasherFollowsTheBeats() {
     Create();
+    ManualPollTimer timer;  // the test decides when the streaming thread polls
+    Engine().Poll = &timer;
+    const auto stop = qScopeGuard([] { StopAndWait(); });  // before the timer goes
     main->show();  // beats reach the windows only while the main window shows
     main->StartStop();
+    QVERIFY(timer.AwaitThread());
+    QCoreApplication::processEvents();
+    QCOMPARE(Flasher()->Fade().Brightness(), uint8_t(0));  // nothing heard yet
     VirtualSoundBuffer* buffer = program->backend.Buffer(0);
-    QTRY_VERIFY(buffer->Playing());
-    QCOMPARE(Flasher()->Fade().Brightness(), uint8_t(0));
-    buffer->Advance(64);
+    // The device plays frames, in polls of at most 2000 frames as in real life.
+    auto play = [&](uint32_t frames) {
+      for (uint32_t done = 0; done < frames;) {
+        const uint32_t n = std::min<uint32_t>(2000, frames - done);
+        buffer->Advance(n);
+        QVERIFY(timer.Step());
+        done += n;
+      }
+    };
+    play(64);  // the cursor has passed beat 1
     QTRY_VERIFY(Flasher()->Fade().Brightness() > 0);
+    QCOMPARE(Engine().Status.ShownBeat.load(), int16_t(1));
+    play(22050 - 64 - 1);  // one frame short of beat 2 at 120 BPM
+    QCOMPARE(Engine().Status.ShownBeat.load(), int16_t(1));
+    play(1);
+    QCOMPARE(Engine().Status.ShownBeat.load(), int16_t(2));
     main->StartStop();
     QTRY_COMPARE(Flasher()->Fade().Brightness(), uint8_t(0));  // it fades out on its own
     QVERIFY(!Flasher()->Fade().Fading());
@@ -187,14 +200,14 @@ class FlasherTapTest : public QObject {
 
   void closingHintAndMenu() {
     Create();
-    QAction* item = main->MainMenu()->actions()[4];
+    auto* item = Control<QAction>("mniBeatFlasher");
     QCOMPARE(item->text(), QString("Beat Flasher window"));
     QVERIFY(item->isChecked() && item->isEnabled());
     QVERIFY(Flasher()->isVisible());
     sandbox->checkBoxAnswer = true;
     Flasher()->close();
     QCOMPARE(sandbox->messages, QStringList{"You can re-open this window by using Menu->Beat Flasher."});
-    QVERIFY(program->options->DontShowMesBox1Again);
+    QVERIFY(program->options->DontShowMesBox1Again());
     QVERIFY(!Flasher()->isVisible());
     QVERIFY(!item->isChecked());
     item->trigger();

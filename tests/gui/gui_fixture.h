@@ -1,6 +1,8 @@
 #pragma once
 // Shared pieces of the window tests: a fresh engine with a virtual device,
-// private folders, the display font, and message boxes answered by script.
+// private folders, the display font, message boxes and file dialogs answered
+// by script, controls found by their object names, and the base class of
+// every window test.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -50,10 +52,16 @@ class GuiSandbox {
       return a;
     });
     SetShellOpener([this](const QUrl& url) { opened.push_back(url); });
+    SetFileChooser([this](const FileRequest& r) {
+      fileRequests.push_back(r.folder);
+      if (chosenFiles.empty()) return QString();
+      return chosenFiles.takeFirst();
+    });
   }
   ~GuiSandbox() {
     SetMessageResponder({});
     SetShellOpener({});
+    SetFileChooser({});
     SetDiagnosticSink({});
     ResetEngine();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
@@ -71,6 +79,8 @@ class GuiSandbox {
   bool checkBoxAnswer = false;  // what the user ticks in a box's check box
   QStringList messages;
   QList<QUrl> opened;
+  QStringList chosenFiles;   // what the file dialogs answer, in turn; empty: cancelled
+  QStringList fileRequests;  // the folder or proposed file of each file dialog
 
  private:
   static inline int serial_ = 0;
@@ -99,6 +109,14 @@ struct ProgramWindows {
   std::unique_ptr<TfrmOptions> options;
 };
 
+// A control of a window by its object name; the test stops when it is missing.
+template <class T = QWidget>
+T* FindControl(const QObject* window, const QString& name) {
+  T* control = window->findChild<T*>(name);
+  if (!control) qFatal("no control %s of type %s", qPrintable(name), T::staticMetaObject.className());
+  return control;
+}
+
 inline void LoadDisplayFont() {
   static const int id = QFontDatabase::addApplicationFont(QStringLiteral(CORVANE_DATA_DIR "/zk3.ttf"));
   Q_UNUSED(id);
@@ -118,5 +136,44 @@ inline void PressAt(QWidget* control, QPoint client) {
 inline void ReleaseAt(QWidget* control, QPoint client) {
   SendMouse(control, QEvent::MouseButtonRelease, client, Qt::NoButton);
 }
+
+// The base of every window test class: a sandbox for each test function and
+// the program's windows on demand.
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  // The windows as the program creates them, with both default sounds present.
+  void Create(bool withDevice = true, const std::function<void(SettingsStore&)>& stored = {}) {
+    program = std::make_unique<ProgramWindows>(*sandbox, withDevice, stored);
+    window = program->main.get();
+  }
+  template <class T = QWidget>
+  T* Control(const QString& name) const {
+    return FindControl<T>(window, name);
+  }
+  template <class T = QWidget>
+  T* Option(const QString& name) const {
+    return FindControl<T>(program->options.get(), name);
+  }
+  EngineSettings& S() { return Engine().Settings; }
+  // What a test class adds to each test function's start, inside the sandbox.
+  virtual void Prepare() {}
+
+  std::unique_ptr<GuiSandbox> sandbox;
+  std::unique_ptr<ProgramWindows> program;
+  TfrmMain* window = nullptr;
+
+ private slots:
+  void initTestCase() { LoadDisplayFont(); }
+  void init() {
+    sandbox = std::make_unique<GuiSandbox>();
+    Prepare();
+  }
+  void cleanup() {
+    program.reset();
+    sandbox.reset();
+  }
+};
 
 }  // namespace corvane::testing

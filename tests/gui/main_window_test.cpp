@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QWheelEvent>
+#include <map>
 #include <thread>
 
 #include "engine/audio_engine.h"
 #include "engine/streaming.h"
 #include "gui_fixture.h"
+#include "ui/main/keyboard_layout.h"
 #include "ui/main/main_window.h"
 #include "ui/main/press_label.h"
 #include "settings/sound_combo.h"
@@ -20,31 +22,12 @@ using namespace corvane::testing;
 
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<GuiSandbox> sandbox;
-  std::unique_ptr<ProgramWindows> program;
-  TfrmMain* window = nullptr;
-  SettingsStore* store = nullptr;
-  VirtualAudioBackend* backend = nullptr;
-
-  // The windows as the program creates them, with both default sounds present.
-  void Create(bool withDevice = true, const std::function<void(SettingsStore&)>& stored = {}) {
-    program = std::make_unique<ProgramWindows>(*sandbox, withDevice, stored);
-    window = program->main.get();
-    store = &program->store;
-    backend = &program->backend;
-  }
-  template <class T = QLabel>
-  T* Child(const char* name) {
-    T* child = window->findChild<T*>(QString::fromLatin1(name));
-    if (!child) qFatal("no control %s", name);
-    return child;
-  }
-  PressLabel* Control(const char* name) { return Child<PressLabel>(name); }
-  EngineSettings& S() { return Engine().Settings; }
+  PressLabel* Label(const char* name) { return Control<PressLabel>(name); }
+  QMenu* Menu(const char* name) { return Control<QMenu>(name); }
   void SetRhythm(const char* meter, int divisor, const char* subbeats) {
     S().SetMeter(meter);
     S().SetBeatDivisor(divisor);
@@ -53,7 +36,7 @@ class MainWindowTest : public QObject {
   }
   QStringList CheckedItems(const QString& submenu) {
     QStringList checked;
-    for (QAction* a : window->RhythmMenu()->actions())
+    for (QAction* a : Menu("RhythmMenu")->actions())
       if (a->menu() && a->text() == submenu)
         for (QAction* item : a->menu()->actions())
           if (item->isChecked()) checked << item->text();
@@ -64,14 +47,14 @@ class MainWindowTest : public QObject {
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(window, &event);
   }
+  // A rhythm, tempo and volume that no key row produces.
+  void StartFromUnexpectedState() {
+    window->SetTempo(150, false);
+    window->SetVolume(-1700);
+    SetRhythm("XxxxXxx", 1, "sssss");
+  }
 
  private slots:
-  void initTestCase() { LoadDisplayFont(); }
-  void init() { sandbox = std::make_unique<GuiSandbox>(); }
-  void cleanup() {
-    program.reset();
-    sandbox.reset();
-  }
 
   void setTempo_data() {
     QTest::addColumn<double>("tempo");
@@ -93,7 +76,7 @@ class MainWindowTest : public QObject {
     Create();
     window->SetTempo(tempo, checklimits);
     QCOMPARE(S().BPM.load(), DATA(double, expected));
-    QCOMPARE(Control("imgSlider")->x(), DATA(int, knobLeft));
+    QCOMPARE(Label("imgSlider")->x(), DATA(int, knobLeft));
   }
 
   void setVolume_data() {
@@ -110,8 +93,8 @@ class MainWindowTest : public QObject {
     window->SetVolume(DATA(int, volume));
     QFETCH(int, expected);
     QCOMPARE(S().MasterVol.load(), expected);
-    QCOMPARE(backend->Buffer(0)->Volume(), expected == -3000 ? -10000 : expected);  // the bottom is silence
-    QCOMPARE(Control("imgSliderVol")->y(), DATA(int, knobTop));
+    QCOMPARE(program->backend.Buffer(0)->Volume(), expected == -3000 ? -10000 : expected);  // the bottom is silence
+    QCOMPARE(Label("imgSliderVol")->y(), DATA(int, knobTop));
   }
 
   void sliderClicks_data() {
@@ -136,7 +119,7 @@ class MainWindowTest : public QObject {
 
   void tempoDrag() {
     Create();
-    PressLabel* knob = Control("imgSlider");  // at 143 for 120 BPM
+    PressLabel* knob = Label("imgSlider");  // at 143 for 120 BPM
     PressAt(knob, {153, 175});                // grab offset 10
     SendMouse(knob, QEvent::MouseMove, {183, 175}, Qt::LeftButton);
     QCOMPARE(S().BPM.load(), 150.0);
@@ -153,10 +136,10 @@ class MainWindowTest : public QObject {
     // A tempo typed below the limits leaves the knob at the left; a click jumps back in.
     window->SetTempo(20, false);
     QCOMPARE(knob->x(), 63);
-    PressAt(Control("imgShaft"), {100, 175});
+    PressAt(Label("imgShaft"), {100, 175});
     QCOMPARE(S().BPM.load(), 62.0);
 
-    PressLabel* volKnob = Control("imgSliderVol");  // at 152 for -1000
+    PressLabel* volKnob = Label("imgSliderVol");  // at 152 for -1000
     PressAt(volKnob, {28, 155});                     // grab offset 3
     SendMouse(volKnob, QEvent::MouseMove, {28, 177}, Qt::LeftButton);
     QCOMPARE(S().MasterVol.load(), -3000);
@@ -179,137 +162,153 @@ class MainWindowTest : public QObject {
   }
   void typedTempo() {
     Create();
-    PressAt(Control("lblTempo"), {170, 100});
-    auto* edit = Child<QLineEdit>("Edit1");
-    QVERIFY(edit->isVisible() || !window->isVisible());
+    window->show();
+    PressAt(Label("lblTempo"), {170, 100});
+    auto* edit = Control<QLineEdit>("Edit1");
+    QVERIFY(edit->isVisible());
+    QVERIFY(Label("lblTempo")->isHidden());
     QCOMPARE(edit->text(), QString("120"));
     edit->setText(DATA(QString, text));
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(S().BPM.load(), DATA(double, expected));
     QVERIFY(edit->isHidden());
-    QCOMPARE(Control("lblTempo")->text(), DATA(QString, shown));
+    QCOMPARE(Label("lblTempo")->text(), DATA(QString, shown));
   }
 
   void typedTempoCommitsOnEscapeAndBackgroundClick() {
     Create();
     window->show();
-    auto* edit = Child<QLineEdit>("Edit1");
-    PressAt(Control("lblTempo"), {170, 100});
+    auto* edit = Control<QLineEdit>("Edit1");
+    PressAt(Label("lblTempo"), {170, 100});
     edit->setText("133");
     QTest::keyClick(edit, Qt::Key_Escape);  // Escape commits as well: there is no cancel
     QCOMPARE(S().BPM.load(), 133.0);
-    PressAt(Control("lblTempo"), {170, 100});
+    PressAt(Label("lblTempo"), {170, 100});
     edit->setText("90");
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(80, 140));
     QVERIFY(edit->isHidden());
     QCOMPARE(S().BPM.load(), 90.0);
   }
 
-  void keyTable_data() {
+  // Key events as the platform delivers them, through the translation to the
+  // key table (the table itself is tested in the core). Each starts from 150
+  // BPM, -1700, 7/4 and the quintuple subdivision.
+  void keyEvents_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("mods");
-    QTest::addColumn<double>("bpm");      // before
-    QTest::addColumn<int>("volume");      // before
     QTest::addColumn<double>("expBpm");
     QTest::addColumn<int>("expVolume");
     QTest::addColumn<QString>("expMeter");
     QTest::addColumn<QString>("expSubbeats");
     using M = Qt::KeyboardModifiers;
     const M none, shift(Qt::ShiftModifier), ctrl(Qt::ControlModifier), alt(Qt::AltModifier);
-    const M ctrlAlt = ctrl | alt, ctrlShift = ctrl | shift;
-    auto row = [](const char* name, int key, M mods, double bpm, int vol, double eb, int ev, const char* meter,
-                  const char* subs) {
-      QTest::newRow(name) << key << mods << bpm << vol << eb << ev << QString(meter) << QString(subs);
+    auto row = [](const char* name, int key, M mods, double bpm, int vol, const char* meter, const char* subs) {
+      QTest::newRow(name) << key << mods << bpm << vol << QString(meter) << QString(subs);
     };
-    // tempo and volume
-    row("PageUp at 205 gives MaxBPM", Qt::Key_PageUp, none, 205, -1000, 208, -1000, "Xxxx", "ss");
-    row("PageUp at 204", Qt::Key_PageUp, none, 204, -1000, 208, -1000, "Xxxx", "ss");
-    row("PageDown", Qt::Key_PageDown, none, 100, -1000, 92, -1000, "Xxxx", "ss");
-    row("PageDown at 45 stops at MinBPM", Qt::Key_PageDown, ctrl, 45, -1000, 40, -1000, "Xxxx", "ss");
-    row("Right", Qt::Key_Right, none, 120, -1000, 121, -1000, "Xxxx", "ss");
-    row("Ctrl+Right ignores MaxBPM", Qt::Key_Right, ctrl, 204, -1000, 212, -1000, "Xxxx", "ss");
-    row("Ctrl+Shift+Right is still Ctrl", Qt::Key_Right, ctrlShift, 120, -1000, 128, -1000, "Xxxx", "ss");
-    row("Left at 1 stays 1", Qt::Key_Left, none, 1, -1000, 1, -1000, "Xxxx", "ss");
-    row("Ctrl+Left", Qt::Key_Left, ctrl, 120, -1000, 112, -1000, "Xxxx", "ss");
-    row("Up at -50 gives 0", Qt::Key_Up, none, 120, -50, 120, 0, "Xxxx", "ss");
-    row("Ctrl+Up", Qt::Key_Up, ctrl, 120, -1000, 120, -500, "Xxxx", "ss");
-    row("Down", Qt::Key_Down, none, 120, -1000, 120, -1100, "Xxxx", "ss");
-    row("Ctrl+Down at -2800 gives -3000", Qt::Key_Down, ctrl, 120, -2800, 120, -3000, "Xxxx", "ss");
-    row("Shift+equals doubles", Qt::Key_Equal, shift, 120, -1000, 240, -1000, "Xxxx", "ss");
-    row("Shift+plus as reported doubles", Qt::Key_Plus, shift, 150, -1000, 300, -1000, "Xxxx", "ss");
-    row("Double of 600 gives 999", Qt::Key_Plus, shift, 600, -1000, 999, -1000, "Xxxx", "ss");
-    row("plain equals does nothing", Qt::Key_Equal, none, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("Ctrl+Shift+equals does nothing", Qt::Key_Equal, ctrlShift, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("Shift+minus halves 45 to 22", Qt::Key_Underscore, shift, 45, -1000, 22, -1000, "Xxxx", "ss");
-    row("halves 47 to 24", Qt::Key_Minus, shift, 47, -1000, 24, -1000, "Xxxx", "ss");
-    row("halves 1 to 1", Qt::Key_Minus, shift, 1, -1000, 1, -1000, "Xxxx", "ss");
-    row("plain minus does nothing", Qt::Key_Minus, none, 120, -1000, 120, -1000, "Xxxx", "ss");
-    // meters
-    row("1", Qt::Key_1, none, 120, -1000, 120, -1000, "x", "ss");
-    row("2", Qt::Key_2, none, 120, -1000, 120, -1000, "Xx", "ss");
-    row("3", Qt::Key_3, none, 120, -1000, 120, -1000, "Xxx", "ss");
-    row("4", Qt::Key_4, none, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("5", Qt::Key_5, none, 120, -1000, 120, -1000, "XxxXx", "ss");
-    row("6", Qt::Key_6, none, 120, -1000, 120, -1000, "Xxxxxx", "ss");
-    row("7", Qt::Key_7, none, 120, -1000, 120, -1000, "XxxxXxx", "ss");
-    row("8", Qt::Key_8, none, 120, -1000, 120, -1000, "Xxxxxxxx", "ss");
-    row("9 does nothing", Qt::Key_9, none, 120, -1000, 120, -1000, "Xxxx", "ss");
-    // subdivisions
-    row("0", Qt::Key_0, none, 120, -1000, 120, -1000, "Xxxx", "");
-    row("Ctrl+0", Qt::Key_0, ctrl, 120, -1000, 120, -1000, "Xxxx", "");
-    row("grave", Qt::Key_QuoteLeft, none, 120, -1000, 120, -1000, "Xxxx", "");
-    row("Shift+grave as tilde", Qt::Key_AsciiTilde, shift, 120, -1000, 120, -1000, "Xxxx", "");
-    row("Shift+1 as reported", Qt::Key_Exclam, shift, 120, -1000, 120, -1000, "Xxxx", "s");
-    row("Ctrl+1", Qt::Key_1, ctrl, 120, -1000, 120, -1000, "Xxxx", "s");
-    row("Alt+2", Qt::Key_2, alt, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("Ctrl+3", Qt::Key_3, ctrl, 120, -1000, 120, -1000, "Xxxx", "sss");
-    row("Alt+3", Qt::Key_3, alt, 120, -1000, 120, -1000, "Xxxx", "s_s");
-    row("Shift+3 does nothing", Qt::Key_NumberSign, shift, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("Ctrl+Alt+3 does nothing", Qt::Key_3, ctrlAlt, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("Ctrl+4", Qt::Key_4, ctrl, 120, -1000, 120, -1000, "Xxxx", "ssss");
-    row("Alt+4", Qt::Key_4, alt, 120, -1000, 120, -1000, "Xxxx", "s__s");
-    row("Ctrl+Alt+4 does nothing", Qt::Key_4, ctrlAlt, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("Shift+4 does nothing", Qt::Key_Dollar, shift, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("Shift+5", Qt::Key_Percent, shift, 120, -1000, 120, -1000, "Xxxx", "sssss");
-    row("Ctrl+6", Qt::Key_6, ctrl, 120, -1000, 120, -1000, "Xxxx", "ssssss");
-    row("Alt+7", Qt::Key_7, alt, 120, -1000, 120, -1000, "Xxxx", "sssssss");
-    row("Ctrl+Alt+8", Qt::Key_8, ctrlAlt, 120, -1000, 120, -1000, "Xxxx", "ssssssss");
-    // keys outside the table, and the keypad
-    row("keypad 3 does nothing", Qt::Key_3, Qt::KeypadModifier, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("letter A does nothing", Qt::Key_A, none, 120, -1000, 120, -1000, "Xxxx", "ss");
-    row("M without the constructor yet", Qt::Key_M, none, 120, -1000, 120, -1000, "Xxxx", "ss");
+    row("PageUp", Qt::Key_PageUp, none, 158, -1700, "XxxxXxx", "sssss");
+    row("Left", Qt::Key_Left, none, 149, -1700, "XxxxXxx", "sssss");
+    row("Ctrl+Right", Qt::Key_Right, ctrl, 158, -1700, "XxxxXxx", "sssss");
+    row("Down", Qt::Key_Down, alt, 150, -1800, "XxxxXxx", "sssss");
+    row("1", Qt::Key_1, none, 150, -1700, "x", "sssss");
+    row("Shift+1 as reported", Qt::Key_Exclam, shift, 150, -1700, "XxxxXxx", "s");
+    row("Alt+3", Qt::Key_3, alt, 150, -1700, "XxxxXxx", "s_s");
+    row("grave", Qt::Key_QuoteLeft, none, 150, -1700, "XxxxXxx", "");
+    row("Shift+plus as reported", Qt::Key_Plus, shift, 300, -1700, "XxxxXxx", "sssss");
+    row("Shift+minus as reported", Qt::Key_Underscore, shift, 75, -1700, "XxxxXxx", "sssss");
+    row("keypad 3 does nothing", Qt::Key_3, Qt::KeypadModifier, 150, -1700, "XxxxXxx", "sssss");
+    row("letter A does nothing", Qt::Key_A, none, 150, -1700, "XxxxXxx", "sssss");
   }
-  void keyTable() {
+  void keyEvents() {
     Create();
-    QFETCH(double, bpm);
-    QFETCH(int, volume);
-    window->SetTempo(bpm, false);
-    window->SetVolume(volume);
-    SetRhythm("Xxxx", 1, "ss");
+    StartFromUnexpectedState();
     QTest::keyClick(window, Qt::Key(DATA(int, key)), DATA(Qt::KeyboardModifiers, mods));
     QCOMPARE(S().BPM.load(), DATA(double, expBpm));
     QCOMPARE(S().MasterVol.load(), DATA(int, expVolume));
     QCOMPARE(QString::fromStdString(S().Meter.Get()), DATA(QString, expMeter));
     QCOMPARE(QString::fromStdString(S().Subbeats.Get()), DATA(QString, expSubbeats));
-    QCOMPARE(Control("lblTempo")->text(), QLocale().toString(S().BPM.load(), 'g', 15));
+    QCOMPARE(Label("lblTempo")->text(), QString::number(DATA(double, expBpm)));
+  }
+
+  // Keys on French and German keyboards, as xcb reports them: the X key
+  // code, the key the typed character names, and the layout's symbols.
+  void keyboardLayouts_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("scanCode");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<double>("expBpm");
+    QTest::addColumn<QString>("expMeter");
+    QTest::addColumn<QString>("expSubbeats");
+    auto row = [](const char* name, const char* layout, int scan, int key, const QString& text, bool shift,
+                  double bpm, const char* meter, const char* subs) {
+      QTest::newRow(name) << QString(layout) << scan << key << text << shift << bpm << QString(meter) << QString(subs);
+    };
+    row("fr: & is 1", "fr", 10, Qt::Key_Ampersand, "&", false, 150, "x", "sssss");
+    row("fr: \u00e9 is 2", "fr", 11, Qt::Key_Eacute, QString::fromUtf8("\u00e9"), false, 150, "Xx", "sssss");
+    row("fr: Shift+1", "fr", 10, Qt::Key_1, "1", true, 150, "XxxxXxx", "s");
+    row("fr: the - key is 6", "fr", 15, Qt::Key_Minus, "-", false, 150, "Xxxxxx", "sssss");
+    row("fr: Shift+= doubles", "fr", 21, Qt::Key_Plus, "+", true, 300, "XxxxXxx", "sssss");
+    row("fr: ) is no sign", "fr", 20, Qt::Key_degree, QString::fromUtf8("\u00b0"), true, 150, "XxxxXxx", "sssss");
+    row("de: Shift++ doubles", "de", 35, Qt::Key_Asterisk, "*", true, 300, "XxxxXxx", "sssss");
+    row("de: Shift+- halves", "de", 61, Qt::Key_Underscore, "_", true, 75, "XxxxXxx", "sssss");
+    row("de: Shift+\u00df is no sign", "de", 20, Qt::Key_Question, "?", true, 150, "XxxxXxx", "sssss");
+    row("de: 1", "de", 10, Qt::Key_1, "1", false, 150, "x", "sssss");
+  }
+  void keyboardLayouts() {
+    Create();
+    StartFromUnexpectedState();
+    struct Keys {
+      char32_t plain, shifted;
+    };
+    const std::map<uint32_t, Keys> fr = {{10, {U'&', U'1'}},     {11, {U'\u00e9', U'2'}}, {15, {U'-', U'6'}},
+                                         {20, {U')', U'\u00b0'}}, {21, {U'=', U'+'}}};
+    const std::map<uint32_t, Keys> de = {{10, {U'1', U'!'}}, {20, {U'\u00df', U'?'}}, {21, {0, 0}},
+                                         {35, {U'+', U'*'}}, {61, {U'-', U'_'}}};
+    const auto& table = DATA(QString, layout) == "fr" ? fr : de;
+    window->Keyboard().SetSymbolLookup([&table](uint32_t code, char32_t* plain, char32_t* shifted) {
+      const auto it = table.find(code);
+      if (it == table.end()) return false;
+      *plain = it->second.plain;
+      *shifted = it->second.shifted;
+      return true;
+    });
+    const Qt::KeyboardModifiers mods = DATA(bool, shift) ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, DATA(int, key), mods, quint32(DATA(int, scanCode)), 0, 0, DATA(QString, text));
+    QApplication::sendEvent(window, &press);
+    QCOMPARE(S().BPM.load(), DATA(double, expBpm));
+    QCOMPARE(QString::fromStdString(S().Meter.Get()), DATA(QString, expMeter));
+    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), DATA(QString, expSubbeats));
+  }
+
+  void enterAndTAreTaps() {
+    Create();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_T}) {
+      QTest::keyPress(window, key);
+      QVERIFY(window->IsTapping());
+      QCOMPARE(Label("imgBtnTap")->ShownImage(), 1);
+      QTest::keyRelease(window, key);
+      QCOMPARE(Label("imgBtnTap")->ShownImage(), 0);
+      window->StopTapping();
+    }
   }
 
   void spaceStartsAndStops() {
     Create();
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(IsPlaying());
-    QCOMPARE(Control("Image5")->ShownImage(), 1);
+    QCOMPARE(Label("Image5")->ShownImage(), 1);
     QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);  // any modifiers
     QVERIFY(!IsPlaying());
-    QCOMPARE(Control("Image5")->ShownImage(), 0);
-    PressAt(Control("Image5"), {290, 160});
+    QCOMPARE(Label("Image5")->ShownImage(), 0);
+    PressAt(Label("Image5"), {290, 160});
     QVERIFY(IsPlaying());
     QTest::keyPress(window, Qt::Key_T);  // a tap stops the stream
     QVERIFY(!IsPlaying());
-    QCOMPARE(Control("Image5")->ShownImage(), 0);
-    QCOMPARE(Control("imgBtnTap")->ShownImage(), 1);
+    QCOMPARE(Label("Image5")->ShownImage(), 0);
+    QCOMPARE(Label("imgBtnTap")->ShownImage(), 1);
     QTest::keyRelease(window, Qt::Key_T);
-    QCOMPARE(Control("imgBtnTap")->ShownImage(), 0);
+    QCOMPARE(Label("imgBtnTap")->ShownImage(), 0);
   }
 
   void fadeoutEndShowsTheStoppedPicture() {
@@ -319,13 +318,13 @@ class MainWindowTest : public QObject {
     // its block, so the engine still reports playing.
     QVERIFY(IsPlaying());
     window->PlaybackEnded(Engine().PlaybackSerial);
-    QCOMPARE(Control("Image5")->ShownImage(), 0);
+    QCOMPARE(Label("Image5")->ShownImage(), 0);
     // An end that arrives after a new start belongs to the old playback.
     QTest::keyClick(window, Qt::Key_Space);
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(IsPlaying());
     window->PlaybackEnded(Engine().PlaybackSerial - 1);
-    QCOMPARE(Control("Image5")->ShownImage(), 1);
+    QCOMPARE(Label("Image5")->ShownImage(), 1);
   }
 
   void gamepad_data() {
@@ -358,22 +357,26 @@ class MainWindowTest : public QObject {
   }
 
   void wheel_data() {
-    QTest::addColumn<int>("delta");
+    QTest::addColumn<double>("bpm");
+    QTest::addColumn<QList<int>>("deltas");
     QTest::addColumn<bool>("ctrl");
     QTest::addColumn<double>("expBpm");
     QTest::addColumn<int>("expVolume");
-    QTest::newRow("one notch away") << 120 << false << 121.0 << -1000;
-    QTest::newRow("one notch toward") << -120 << false << 119.0 << -1000;
-    QTest::newRow("two notches ignore MaxBPM") << 240 << false << 122.0 << -1000;
-    QTest::newRow("less than a notch does nothing") << 119 << false << 120.0 << -1000;
-    QTest::newRow("less than a notch back does nothing") << -60 << false << 120.0 << -1000;
-    QTest::newRow("Ctrl: one notch louder") << 120 << true << 120.0 << -880;
-    QTest::newRow("Ctrl: small turn counts") << -30 << true << 120.0 << -1030;
+    QTest::newRow("one notch away") << 120.0 << QList<int>{120} << false << 121.0 << -1000;
+    QTest::newRow("one notch toward") << 120.0 << QList<int>{-120} << false << 119.0 << -1000;
+    QTest::newRow("two notches pass MaxBPM") << 207.0 << QList<int>{240} << false << 209.0 << -1000;
+    QTest::newRow("less than a notch does nothing") << 120.0 << QList<int>{119} << false << 120.0 << -1000;
+    QTest::newRow("smooth scrolling adds up") << 120.0 << QList<int>{15, 15, 15, 15, 15, 15, 15, 15} << false << 121.0
+                                              << -1000;
+    QTest::newRow("Ctrl: one notch louder") << 120.0 << QList<int>{120} << true << 120.0 << -880;
+    QTest::newRow("Ctrl: small turns count") << 120.0 << QList<int>{-30, -30} << true << 120.0 << -1060;
   }
   void wheel() {
     Create();
+    window->SetTempo(DATA(double, bpm), false);
     QFETCH(bool, ctrl);
-    Wheel(DATA(int, delta), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    QFETCH(QList<int>, deltas);
+    for (int delta : deltas) Wheel(delta, ctrl ? Qt::ControlModifier : Qt::NoModifier);
     QCOMPARE(S().BPM.load(), DATA(double, expBpm));
     QCOMPARE(S().MasterVol.load(), DATA(int, expVolume));
   }
@@ -381,7 +384,7 @@ class MainWindowTest : public QObject {
   void rhythmMenuLayout() {
     Create();
     QStringList top, beats, subs, latin, flamenco;
-    for (QAction* a : window->RhythmMenu()->actions()) {
+    for (QAction* a : Menu("RhythmMenu")->actions()) {
       top << (a->isSeparator() ? "-" : a->text());
       if (!a->menu()) continue;
       QStringList& list = a->text() == "Beats"             ? beats
@@ -406,26 +409,14 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("subbeats");
     QTest::addColumn<QString>("beatsChecked");
     QTest::addColumn<QString>("subsChecked");
-    // Each starts from 4/4 with the triple subdivision.
-    QTest::newRow("3+2 keeps the triple") << "actSetBeats5" << "XxxXx" << 1 << "sss" << "3+2" << "Triple";
+    // The menu's actions run their commands and the check marks follow (the
+    // commands themselves are tested in the core). Each starts from 4/4 with
+    // the triple subdivision.
     QTest::newRow("5/2") << "mniN2d5" << "X_x_x" << 2 << "sss" << "5/2" << "Triple";
-    QTest::newRow("7/2") << "mniN3d5" << "X_x_x_x" << 2 << "sss" << "7/2" << "Triple";
-    QTest::newRow("6 has no item") << "actSetBeats6" << "Xxxxxx" << 1 << "sss" << "" << "Triple";
     QTest::newRow("shuffle") << "actSetSubsShuffle" << "Xxxx" << 1 << "s_s" << "4" << "Triple 3th";
-    QTest::newRow("quad 4th") << "actSetSubsQuad4th" << "Xxxx" << 1 << "s__s" << "4" << "Quadruple 4th";
     QTest::newRow("octuple has no item") << "actOctuple" << "Xxxx" << 1 << "ssssssss" << "4" << "";
-    QTest::newRow("none") << "actSetSubsNone" << "Xxxx" << 1 << "" << "4" << "None";
-    QTest::newRow("son clave 3-2") << "mniSonclave32Click" << "x__x__x___x_x___" << 2 << "" << "" << "None";
-    QTest::newRow("son clave 2-3") << "mniSonclave23Click" << "__x_x___x__x__x_" << 2 << "" << "" << "None";
-    QTest::newRow("rumba 3-2") << "mniRumbaclaveClick" << "x__x___x__x_x___" << 2 << "" << "" << "None";
-    QTest::newRow("rumba 2-3") << "mniRumbaclave23Click" << "__x_x___x__x___x" << 2 << "" << "" << "None";
-    QTest::newRow("afro 6/8") << "mniN68AfroclaveClick" << "x_x_x__x_x__" << 3 << "" << "" << "None";
-    QTest::newRow("merengue") << "mniMerengueClick" << "X__x__x_" << 2 << "" << "" << "None";
-    QTest::newRow("bossa") << "mniBossaNovaclaveClick" << "x__x__x___x__x__" << 2 << "" << "" << "None";
     QTest::newRow("samba") << "mniSambaClick" << "X__xx__x" << 4 << "" << "" << "None";
-    QTest::newRow("tango") << "mniTangoClick" << "X__xx_x_" << 2 << "" << "" << "None";
     QTest::newRow("solea") << "mniFlamencoSoleaClick" << "__X__X_X_X_X" << 3 << "sss" << "" << "Triple";
-    QTest::newRow("seguiriya") << "mniFlamencoSeguiriyaClick" << "X_X_X__X__X_" << 3 << "sss" << "" << "Triple";
   }
   void quickCommands() {
     Create();
@@ -441,7 +432,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(CheckedItems("Beats"), beatsChecked.isEmpty() ? QStringList() : QStringList{beatsChecked});
     QCOMPARE(CheckedItems("Subdivisions"), subsChecked.isEmpty() ? QStringList() : QStringList{subsChecked});
     for (const char* style : {"Latin styles", "Flamenco styles"}) QCOMPARE(CheckedItems(style), QStringList());
-    QCOMPARE(Control("lblMeter")->geometry().right() + 1, 236);  // right edge stays
+    QCOMPARE(Label("lblMeter")->geometry().right() + 1, 236);  // right edge stays
   }
 
   void checkmarksFollowEveryChange() {
@@ -457,10 +448,10 @@ class MainWindowTest : public QObject {
     Create();
     window->show();
     for (const char* name : {"imgBtnMenu", "imgBtnMeter"}) {
-      PressLabel* button = Control(name);
+      PressLabel* button = Label(name);
       PressAt(button, button->geometry().center());
       QCOMPARE(button->ShownImage(), 1);
-      QMenu* menu = QString(name) == "imgBtnMenu" ? window->MainMenu() : window->RhythmMenu();
+      QMenu* menu = QString(name) == "imgBtnMenu" ? Menu("MainMenu") : Menu("RhythmMenu");
       QTRY_VERIFY(menu->isVisible());
       menu->close();
       QCOMPARE(button->ShownImage(), 0);
@@ -470,11 +461,11 @@ class MainWindowTest : public QObject {
   void mainMenuOpensManual() {
     Create();
     QStringList enabled;
-    for (QAction* a : window->MainMenu()->actions())
+    for (QAction* a : Menu("MainMenu")->actions())
       if (!a->isSeparator() && a->isEnabled()) enabled << a->text();
     QCOMPARE(enabled, (QStringList{"Sound Options...", "Volume Options...", "Interface Options...",
                                    "User Manual (PDF)", "About..."}));
-    window->MainMenu()->actions()[8]->trigger();
+    Control<QAction>("mniUserManual")->trigger();
     QCOMPARE(sandbox->opened.size(), 1);
     QCOMPARE(sandbox->opened[0].toLocalFile(), QString::fromStdString((sandbox->dir / "ZKHelp.pdf").string()));
     QCOMPARE(QDir::currentPath(), QString::fromStdString(sandbox->dir.string()));
@@ -492,7 +483,7 @@ class MainWindowTest : public QObject {
   void tempoLabel() {
     Create();
     window->SetTempo(DATA(double, bpm), false);
-    QLabel* label = Control("lblTempo");
+    QLabel* label = Label("lblTempo");
     QFETCH(QString, text);
     QCOMPARE(label->text(), text);
     // The largest size, at most the starting one, whose width fits 76 pixels.
@@ -509,7 +500,7 @@ class MainWindowTest : public QObject {
   void subbeatPicture() {
     Create();
     const auto pictures = skin::SubbeatPictures();
-    auto shown = [this] { return Control("imgSubbeats")->pixmap().toImage(); };
+    auto shown = [this] { return Label("imgSubbeats")->pixmap().toImage(); };
     SetRhythm("Xxxx", 1, "");
     QCOMPARE(shown(), pictures[0].toImage());
     SetRhythm("Xxxx", 1, "s__s");
@@ -545,9 +536,9 @@ class MainWindowTest : public QObject {
     const auto start = std::chrono::steady_clock::now() - std::chrono::seconds(DATA(int, seconds));
     Engine().Status.PlayStartTicks = start.time_since_epoch().count();
     window->BeatAndTimeUpdate();
-    QCOMPARE(Control("lblBeat")->text(), DATA(QString, beatText));
-    QCOMPARE(Control("lblBeat")->font().bold(), DATA(bool, bold));
-    QCOMPARE(Control("lblTime")->text(), DATA(QString, timeText));
+    QCOMPARE(Label("lblBeat")->text(), DATA(QString, beatText));
+    QCOMPARE(Label("lblBeat")->font().bold(), DATA(bool, bold));
+    QCOMPARE(Label("lblTime")->text(), DATA(QString, timeText));
   }
 
   void beatsArriveFromTheStreamingThread() {
@@ -555,11 +546,11 @@ class MainWindowTest : public QObject {
     window->show();
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(IsPlaying());
-    VirtualSoundBuffer* buffer = backend->Buffer(0);
+    VirtualSoundBuffer* buffer = program->backend.Buffer(0);
     QTRY_VERIFY(buffer->Playing());
     buffer->Advance(64);  // the device passes cell 1's position
-    QTRY_COMPARE(Control("lblBeat")->text(), QString("1"));
-    QVERIFY(Control("lblBeat")->font().bold());
+    QTRY_COMPARE(Label("lblBeat")->text(), QString("1"));
+    QVERIFY(Label("lblBeat")->font().bold());
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(!IsPlaying());
   }
@@ -578,12 +569,12 @@ class MainWindowTest : public QObject {
     window->SetFramesPerSecondText(DATA(QString, fps));
     window->SetAnimatorMode(true);
     window->SetTempo(DATA(double, bpm), false);
-    QCOMPARE(Control("lblBeat")->text(), DATA(QString, shown));
-    QCOMPARE(Control("lblTimeTitle")->text(), QString("FRAMES PER BEAT"));
-    QVERIFY(Control("lblTime")->isHidden() && Control("lblBeatTitle")->isHidden() && Control("imgSubbeats")->isHidden());
+    QCOMPARE(Label("lblBeat")->text(), DATA(QString, shown));
+    QCOMPARE(Label("lblTimeTitle")->text(), QString("FRAMES PER BEAT"));
+    QVERIFY(Label("lblTime")->isHidden() && Label("lblBeatTitle")->isHidden() && Label("imgSubbeats")->isHidden());
     window->SetAnimatorMode(false);
-    QCOMPARE(Control("lblBeat")->text(), QString("-"));
-    QCOMPARE(Control("lblTimeTitle")->text(), QString("TIME"));
+    QCOMPARE(Label("lblBeat")->text(), QString("-"));
+    QCOMPARE(Label("lblTimeTitle")->text(), QString("TIME"));
   }
 
   void animatorWithEmptyFramesField() {
@@ -593,7 +584,7 @@ class MainWindowTest : public QObject {
     window->SetFramesPerSecondText("");
     window->SetTempo(60, false);
     QCOMPARE(S().BPM.load(), 60.0);                   // the tempo change stands
-    QCOMPARE(Control("lblBeat")->text(), QString("12"));  // the figure stays
+    QCOMPARE(Label("lblBeat")->text(), QString("12"));  // the figure stays
     QCOMPARE(sandbox->messages.size(), 1);
   }
 
@@ -621,7 +612,7 @@ class MainWindowTest : public QObject {
     closer.setSingleShot(true);
     connect(&closer, &QTimer::timeout, [&] {
       modal = QApplication::activeModalWidget();
-      if (modal) program->options->btnClose->click();
+      if (modal) Option<QPushButton>("btnClose")->click();
     });
     closer.start(0);
     window->RunStartupSequence();
@@ -631,7 +622,7 @@ class MainWindowTest : public QObject {
     QFETCH(bool, sound1Valid);
     QCOMPARE(Engine().Sounds.Valid(SoundSlot::Sound1), sound1Valid);
     // The options show the outcome, and open modal while a sound is unusable.
-    QCOMPARE(program->options->cmbDownBeatfilename->currentText(), sound1Valid ? sound1File : kSelectSound);
+    QCOMPARE(Option<QComboBox>("cmbDownBeatfilename")->currentText(), sound1Valid ? sound1File : kSelectSound);
     QCOMPARE(modal, sound1Valid ? nullptr : static_cast<QWidget*>(program->options.get()));
     QVERIFY(!program->options->isVisible());
   }
@@ -662,8 +653,8 @@ class MainWindowTest : public QObject {
     window->SetTempo(133, false);
     QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
     window->close();
-    QCOMPARE(store->ReadFloatDef("BPM", 0), 133.0);
-    QCOMPARE(QString::fromStdString(store->ReadStrDef("Subbeats", "?")), QString("sss"));
+    QCOMPARE(program->store.ReadFloatDef("BPM", 0), 133.0);
+    QCOMPARE(QString::fromStdString(program->store.ReadStrDef("Subbeats", "?")), QString("sss"));
     QVERIFY(!IsPlaying());
   }
 };

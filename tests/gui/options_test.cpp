@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <cmath>
 #include <fstream>
 
@@ -47,64 +48,59 @@ struct RecordingGamepad : GamepadCapture {
 
 }  // namespace
 
-class OptionsTest : public QObject {
+class OptionsTest : public WindowTest {
   Q_OBJECT
 
-  std::unique_ptr<GuiSandbox> sandbox;
-  std::unique_ptr<ProgramWindows> program;
   TfrmOptions* options = nullptr;
-  EngineSettings& S() { return Engine().Settings; }
 
   void Create(const std::function<void(SettingsStore&)>& stored = {}) {
-    program = std::make_unique<ProgramWindows>(*sandbox, true, stored);
+    WindowTest::Create(true, stored);
     options = program->options.get();
   }
-  QString LabelOf(const char* name) {
-    return program->main->findChild<QLabel*>(QString::fromLatin1(name))->text();
+  QString LabelOf(const char* name) { return Control<QLabel>(name)->text(); }
+  // Picks an entry of a combo as the user does, from its list.
+  static void Pick(QComboBox* combo, const QString& text) {
+    if (combo->findText(text) < 0) combo->addItem(text);
+    combo->setCurrentIndex(combo->findText(text));
+    emit combo->activated(combo->currentIndex());
   }
 
  private slots:
-  void initTestCase() { LoadDisplayFont(); }
-  void init() { sandbox = std::make_unique<GuiSandbox>(); }
-  void cleanup() {
-    program.reset();
-    sandbox.reset();
-  }
 
   void firstRun() {
     Create();
     QCOMPARE(options->windowTitle(), QString("Options"));
     QStringList pages;
-    for (int i = 0; i < options->PageControl1->count(); ++i) pages << options->PageControl1->tabText(i);
+    for (int i = 0; i < Option<QTabWidget>("PageControl1")->count(); ++i) pages << Option<QTabWidget>("PageControl1")->tabText(i);
     QCOMPARE(pages, (QStringList{"Sound", "Volume", "Interface", "Advanced", "System"}));
-    QCOMPARE(options->PageControl1->currentIndex(), 0);
+    QCOMPARE(Option<QTabWidget>("PageControl1")->currentIndex(), 0);
     QCOMPARE(S().MinBPM.load(), 40.0);
     QCOMPARE(S().MaxBPM.load(), 208.0);
-    QCOMPARE(options->cmbMinBPM->currentText(), QString("40"));
-    QCOMPARE(options->cmbMaxBPM->currentText(), QString("208"));
-    QCOMPARE(options->trkbarFadeAmount->value(), 1);   // 100 held to 0..1: fade on
-    QCOMPARE(options->trkbarFlashSpeed->value(), 20);  // 0 held to 20..200
+    QCOMPARE(Option<QComboBox>("cmbMinBPM")->currentText(), QString("40"));
+    QCOMPARE(Option<QComboBox>("cmbMaxBPM")->currentText(), QString("208"));
+    QCOMPARE(Option<QSlider>("trkbarFadeAmount")->value(), 1);   // 100 held to 0..1: fade on
+    QCOMPARE(Option<QSlider>("trkbarFlashSpeed")->value(), 20);  // 0 held to 20..200
     QCOMPARE(options->ColorAccented(), 255u);
     QCOMPARE(options->ColorNormal(), 65280u);
     QCOMPARE(options->ColorTapped(), 65535u);
-    QCOMPARE(options->cbAccented->currentText(), QString("Red"));
+    QCOMPARE(Option<ColourBox>("cbAccented")->currentText(), QString("Red"));
     QVERIFY(options->Precision() == TapPrecision::Integer);
-    QVERIFY(options->rbGamepadOn->isChecked());
-    QCOMPARE(options->trkbBufferSize->value(), 4);
-    QVERIFY(options->rbAnimatorModeOff->isChecked());
-    QVERIFY(!options->edtFPS->isEnabled());
-    QVERIFY(options->chkAlt->isChecked() && !options->chkCtrl->isChecked());
-    QCOMPARE(options->cmbDownBeatfilename->currentText(), QString("Click 02b.mwav"));
-    QCOMPARE(options->ComboBoxEx1->count(), int(Engine().DeviceNames.size()));
-    QCOMPARE(options->ComboBoxEx1->currentIndex(), int(Engine().SelectedDevice));
+    QVERIFY(Option<QRadioButton>("rbGamepadOn")->isChecked());
+    QCOMPARE(Option<QSlider>("trkbBufferSize")->value(), 4);
+    QVERIFY(Option<QRadioButton>("rbAnimatorModeOff")->isChecked());
+    QVERIFY(!Option<QLineEdit>("edtFPS")->isEnabled());
+    QVERIFY(Option<QCheckBox>("chkAlt")->isChecked() && !Option<QCheckBox>("chkCtrl")->isChecked());
+    QCOMPARE(Option<SoundCombo>("cmbDownBeatfilename")->currentText(), QString("Click 02b.mwav"));
+    QCOMPARE(Option<QComboBox>("ComboBoxEx1")->count(), int(Engine().DeviceNames.size()));
+    QCOMPARE(Option<QComboBox>("ComboBoxEx1")->currentIndex(), int(Engine().SelectedDevice));
     // The engine's ratios become whole decibels at once.
-    QCOMPARE(options->trkbDownbeatVol->value(), 0);
-    QCOMPARE(options->trkbOrdBeatVol->value(), 5);
-    QCOMPARE(options->trkbarSubbeatVol->value(), 15);
-    QCOMPARE(options->trkbarBellVol->value(), 9);
-    QCOMPARE(options->lblBeatVolRatio->text(), QString("-5dB"));
+    QCOMPARE(Option<QSlider>("trkbDownbeatVol")->value(), 0);
+    QCOMPARE(Option<QSlider>("trkbOrdBeatVol")->value(), 5);
+    QCOMPARE(Option<QSlider>("trkbarSubbeatVol")->value(), 15);
+    QCOMPARE(Option<QSlider>("trkbarBellVol")->value(), 9);
+    QCOMPARE(Option<QLabel>("lblBeatVolRatio")->text(), QString("-5dB"));
     QCOMPARE(S().VolRatioBeat.load(), std::pow(10.0, -5 / 20.0));
-    QCOMPARE(options->lblDownbeatVolRatio->text(), QString("0dB"));
+    QCOMPARE(Option<QLabel>("lblDownbeatVolRatio")->text(), QString("0dB"));
   }
 
   void hotKeyAndGamepadAtCreationAndEnd() {
@@ -120,10 +116,10 @@ class OptionsTest : public QObject {
       TfrmOptions dialog(store, main, &hotKey, &gamepad);
       QCOMPARE(hotKey.calls, QStringList{"register 0"});  // Space alone
       QVERIFY(gamepad.calls.isEmpty());
-      dialog.chkCtrl->click();
-      dialog.chkAlt->click();
-      dialog.rbGamepadOn->click();
-      dialog.rbGamepadOff->click();
+      FindControl<QCheckBox>(&dialog, "chkCtrl")->click();
+      FindControl<QCheckBox>(&dialog, "chkAlt")->click();
+      FindControl<QRadioButton>(&dialog, "rbGamepadOn")->click();
+      FindControl<QRadioButton>(&dialog, "rbGamepadOff")->click();
     }
     QCOMPARE(hotKey.calls, (QStringList{"register 0", "unregister", "register 2", "unregister", "register 3",
                                         "unregister"}));
@@ -172,23 +168,23 @@ class OptionsTest : public QObject {
 
   void levelsPanAndFlags() {
     Create();
-    options->trkbarSubbeatVol->setValue(30);
-    QCOMPARE(options->lblSubdivVolRatio->text(), QString("-30dB"));
+    Option<QSlider>("trkbarSubbeatVol")->setValue(30);
+    QCOMPARE(Option<QLabel>("lblSubdivVolRatio")->text(), QString("-30dB"));
     QCOMPARE(S().VolRatioSubbeat.load(), std::pow(10.0, -1.5));
     struct Pan {
       int position;
       const char* label;
     };
     for (Pan pan : {Pan{-10000, "-100%"}, Pan{250, "2%"}, Pan{-250, "-2%"}, Pan{10000, "100%"}}) {
-      options->trkbarPan->setValue(pan.position);
-      QCOMPARE(options->lblPan->text(), QString(pan.label));
+      Option<QSlider>("trkbarPan")->setValue(pan.position);
+      QCOMPARE(Option<QLabel>("lblPan")->text(), QString(pan.label));
       QCOMPARE(S().MasterPan.load(), pan.position);
       QCOMPARE(program->backend.Buffer(0)->Pan(), pan.position);
     }
-    const std::pair<QCheckBox*, std::atomic<bool>*> flags[] = {{options->chkMixWithBeat, &S().MixWithBeat},
-                                                               {options->chkBellOnFirst, &S().BellOnFirst},
-                                                               {options->chkAutoFadeout, &S().AutoFadeout},
-                                                               {options->chkBoost6dB, &S().Boost6dB}};
+    const std::pair<QCheckBox*, std::atomic<bool>*> flags[] = {{Option<QCheckBox>("chkMixWithBeat"), &S().MixWithBeat},
+                                                               {Option<QCheckBox>("chkBellOnFirst"), &S().BellOnFirst},
+                                                               {Option<QCheckBox>("chkAutoFadeout"), &S().AutoFadeout},
+                                                               {Option<QCheckBox>("chkBoost6dB"), &S().Boost6dB}};
     for (const auto& [box, flag] : flags) {
       const bool before = flag->load();
       box->click();
@@ -201,40 +197,43 @@ class OptionsTest : public QObject {
     std::filesystem::create_directories(sandbox->dir / "kit" / "folder.wav");
     for (const char* name : {"kit/b.mwav", "kit/A.WAV", "kit/notes.txt"})
       std::filesystem::copy_file(sandbox->dir / "Clave 01 Hi.mwav", sandbox->dir / name);
-    options->cmbBeatfilename->setEditText("kit/old.wav");
-    options->SoundComboOpened(options->cmbBeatfilename);
+    auto* beatCombo = Option<SoundCombo>("cmbBeatfilename");
+    beatCombo->setEditText("kit/old.wav");
+    emit beatCombo->aboutToOpen();
     QStringList items;
-    for (int i = 0; i < options->cmbBeatfilename->count(); ++i) items << options->cmbBeatfilename->itemText(i);
+    for (int i = 0; i < Option<SoundCombo>("cmbBeatfilename")->count(); ++i) items << Option<SoundCombo>("cmbBeatfilename")->itemText(i);
     QCOMPARE(items, (QStringList{"kit/A.WAV", "kit/b.mwav"}));
-    options->cmbBeatfilenamePicked("kit/b.mwav");
+    Pick(beatCombo, "kit/b.mwav");
     QCOMPARE(QString::fromStdString(S().Sound2File.Get()), QString("kit/b.mwav"));
     QVERIFY(Engine().Sounds.Valid(SoundSlot::Sound2));
 
-    options->cmbDownBeatfilenamePicked("kit/missing.wav");  // reported; the name is kept
+    Pick(Option<SoundCombo>("cmbDownBeatfilename"), "kit/missing.wav");  // reported; the name is kept
     QCOMPARE(sandbox->messages.size(), 1);
     QCOMPARE(QString::fromStdString(S().Sound1File.Get()), QString("kit/missing.wav"));
     QVERIFY(Engine().Sounds.Valid(SoundSlot::Sound1));  // the old sound still plays
 
-    options->Browse(0, "kit/A.WAV");
+    sandbox->chosenFiles = {"kit/A.WAV"};
+    Option<QToolButton>("BitBtn2")->click();
+    QCOMPARE(sandbox->fileRequests, QStringList{"kit/"});  // the dialog opens in the sound's folder
     QCOMPARE(QString::fromStdString(S().Sound1File.Get()), QString("kit/A.WAV"));
-    QCOMPARE(options->cmbDownBeatfilename->currentText(), QString("kit/A.WAV"));
+    QCOMPARE(Option<SoundCombo>("cmbDownBeatfilename")->currentText(), QString("kit/A.WAV"));
   }
 
   void deviceAndBufferSize() {
     Create();
     program->main->StartStop();
     QVERIFY(IsPlaying());
-    options->trkbBufferSize->setValue(4);  // the size in use: nothing happens
+    Option<QSlider>("trkbBufferSize")->setValue(4);  // the size in use: nothing happens
     QVERIFY(IsPlaying());
-    options->trkbBufferSize->setValue(6);
+    Option<QSlider>("trkbBufferSize")->setValue(6);
     QVERIFY(!IsPlaying());
     QCOMPARE(S().BufferSize.load(), 6 * 8192);
     QVERIFY(OutputReady());
     QCOMPARE(program->backend.Buffer(0)->Size(), uint32_t(6 * 8192));
     program->main->StartStop();
-    options->ComboBoxEx1Picked(0);
+    Pick(Option<QComboBox>("ComboBoxEx1"), Option<QComboBox>("ComboBoxEx1")->itemText(0));
     QVERIFY(!IsPlaying());
-    QCOMPARE(program->main->findChild<PressLabel*>("Image5")->ShownImage(), 0);
+    QCOMPARE(Control<PressLabel>("Image5")->ShownImage(), 0);
     QVERIFY(OutputReady());
   }
 
@@ -248,16 +247,16 @@ class OptionsTest : public QObject {
     Create();
     S().SetMeter("XxxXx");
     S().SetSubbeats("sss");
-    options->edtFPS->setText("25");
-    options->rbAnimatorModeOn->click();
-    QVERIFY(options->edtFPS->isEnabled());
+    Option<QLineEdit>("edtFPS")->setText("25");
+    Option<QRadioButton>("rbAnimatorModeOn")->click();
+    QVERIFY(Option<QLineEdit>("edtFPS")->isEnabled());
     QCOMPARE(QString::fromStdString(S().Meter.Get()), QString("x"));
     QCOMPARE(QString::fromStdString(S().Subbeats.Get()), QString(""));
     program->main->SetTempo(100, false);
     QCOMPARE(LabelOf("lblBeat"), QString("15"));
     QCOMPARE(LabelOf("lblTimeTitle"), QString("FRAMES PER BEAT"));
-    options->rbAnimatorModeOff->click();
-    QVERIFY(!options->edtFPS->isEnabled());
+    Option<QRadioButton>("rbAnimatorModeOff")->click();
+    QVERIFY(!Option<QLineEdit>("edtFPS")->isEnabled());
     QCOMPARE(LabelOf("lblBeat"), QString("-"));
     QCOMPARE(QString::fromStdString(S().Meter.Get()), QString("x"));  // not restored
   }
@@ -276,13 +275,13 @@ class OptionsTest : public QObject {
     QCOMPARE(S().MaxBPM.load(), 376.0);
     QCOMPARE(options->ColorAccented(), 0x123456u);
     QVERIFY(options->Precision() == TapPrecision::Fractional);
-    QCOMPARE(options->trkbarFlashSpeed->value(), 200);
-    QVERIFY(options->rbAnimatorModeOn->isChecked());
+    QCOMPARE(Option<QSlider>("trkbarFlashSpeed")->value(), 200);
+    QVERIFY(Option<QRadioButton>("rbAnimatorModeOn")->isChecked());
     QCOMPARE(QString::fromStdString(S().Meter.Get()), QString("x"));
-    QVERIFY(options->DontShowMesBox1Again);
-    options->cbNormal->SetColour(0x00FF00FF);
-    options->rbTapInteger->setChecked(true);
-    options->cmbMaxBPM->setEditText("1000");
+    QVERIFY(options->DontShowMesBox1Again());
+    Option<ColourBox>("cbNormal")->SetColour(0x00FF00FF);
+    Option<QRadioButton>("rbTapInteger")->setChecked(true);
+    Option<QComboBox>("cmbMaxBPM")->setEditText("1000");
     SettingsStore& store = program->store;
     program->options.reset();
     QCOMPARE(store.ReadIntDef("MaxBPM", 0), 999);  // the limit in force
@@ -299,14 +298,14 @@ class OptionsTest : public QObject {
 
   void menuAndKeyOpenTheDialog() {
     Create();
-    program->main->MainMenu()->actions()[1]->trigger();  // "Volume Options..."
+    Control<QAction>("mniVolumeOptions")->trigger();
     QVERIFY(options->isVisible());
-    QCOMPARE(options->PageControl1->currentIndex(), 1);
-    options->btnClose->click();
+    QCOMPARE(Option<QTabWidget>("PageControl1")->currentIndex(), 1);
+    Option<QPushButton>("btnClose")->click();
     QVERIFY(!options->isVisible());
     QTest::keyClick(program->main.get(), Qt::Key_O);  // on its current page
     QVERIFY(options->isVisible());
-    QCOMPARE(options->PageControl1->currentIndex(), 1);
+    QCOMPARE(Option<QTabWidget>("PageControl1")->currentIndex(), 1);
     QTest::keyClick(options, Qt::Key_Escape);
     QVERIFY(!options->isVisible());
   }

@@ -35,13 +35,16 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowTitle
   setFont(Tahoma12());
 
   img1 = new QLabel(this);
+  img1->setObjectName(QStringLiteral("img1"));
   img1->setPixmap(skin::Logo());
   img1->setGeometry((272 - 188) / 2, 14, 188, 29);
   lblVersion = new QLabel(this);
+  lblVersion->setObjectName(QStringLiteral("lblVersion"));
   lblVersion->setGeometry((272 - 169) / 2, 52, 169, 16);
   lblVersion->setAlignment(Qt::AlignHCenter);
   lblVersion->setFont(Tahoma12());
   lnklblWebsite = new QLabel(this);
+  lnklblWebsite->setObjectName(QStringLiteral("lnklblWebsite"));
   lnklblWebsite->setGeometry(10, 74, 252, 16);
   lnklblWebsite->setAlignment(Qt::AlignHCenter);
   lnklblWebsite->setFont(Tahoma12());
@@ -49,12 +52,14 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowTitle
   lnklblWebsite->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(lnklblWebsite, &QLabel::linkActivated, this, [](const QString& link) { OpenWithShell(QUrl(link)); });
   Label5 = new QLabel(QStringLiteral("Made by Corvane Software."), this);
+  Label5->setObjectName(QStringLiteral("Label5"));
   Label5->setGeometry(10, 124, 180, 16);
   Label5->setWordWrap(false);
   QFont small = Tahoma12();
   small.setPixelSize(10);
   Label5->setFont(small);
   BitBtn1 = new QPushButton(QStringLiteral("Close"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(196, 118, 66, 25);
   BitBtn1->setDefault(true);
   BitBtn1->setAutoDefault(true);

@@ -16,16 +16,17 @@ class TfrmAbout : public QDialog {
  public:
   explicit TfrmAbout(QWidget* owner);
 
+  void reject() override { accept(); }  // Esc closes with OK as well
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
   QLabel* img1 = nullptr;
   QLabel* lblVersion = nullptr;
   QLabel* lnklblWebsite = nullptr;
   QLabel* Label5 = nullptr;
   QPushButton* BitBtn1 = nullptr;
-
-  void reject() override { accept(); }  // Esc closes with OK as well
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace corvane

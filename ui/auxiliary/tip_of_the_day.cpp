@@ -40,25 +40,31 @@ TfrmTipOfTheDay::TfrmTipOfTheDay(SettingsStore& store, QWidget* owner)
   setAutoFillBackground(true);
 
   lblTipHead = new QLabel(this);
+  lblTipHead->setObjectName(QStringLiteral("lblTipHead"));
   lblTipHead->setFont(Sized("Times New Roman", 19, true));
   lblTipHead->setGeometry(10, 6, 70, 24);
   pnl1 = new QFrame(this);
+  pnl1->setObjectName(QStringLiteral("pnl1"));
   pnl1->setGeometry(70, 17, 207, 5);
   pnl1->setAutoFillBackground(true);
   lblTipText = new QLabel(this);
+  lblTipText->setObjectName(QStringLiteral("lblTipText"));
   lblTipText->setGeometry(10, 36, 265, 49);
   lblTipText->setWordWrap(true);
   lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblTipText->setFont(Sized("Tahoma", 12));
   chkShowOnStartup = new QCheckBox(QStringLiteral("Show On Startup"), this);
+  chkShowOnStartup->setObjectName(QStringLiteral("chkShowOnStartup"));
   chkShowOnStartup->setGeometry(10, 102, 120, 22);
   chkShowOnStartup->setChecked(true);
   btnNext = new QPushButton(QStringLiteral("Next"), this);
+  btnNext->setObjectName(QStringLiteral("btnNext"));
   btnNext->setGeometry(134, 100, 68, 25);
   btnOK = new QPushButton(QStringLiteral("Close"), this);
+  btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(208, 100, 68, 25);
   btnOK->setDefault(true);
-  connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
+  connect(btnNext, &QPushButton::clicked, this, [this] { ShowTip(currentTip_); });
   connect(btnOK, &QPushButton::clicked, this, &QDialog::reject);  // "Close", as Esc
 
   QDir::setCurrent(QString::fromStdString(ProgramDataDir().string()));

@@ -19,11 +19,15 @@ class TfrmTipOfTheDay : public QDialog {
   TfrmTipOfTheDay(SettingsStore& store, QWidget* owner);
 
   void ShowTip(int n);
-  void btnNextClick() { ShowTip(currentTip_); }
   // False when the tips file could not be read; the window is then not shown.
   bool TipsAvailable() const { return available_; }
   int CurrentTip() const { return currentTip_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;  // every way of closing ends here
+
+ private:
   QLabel* lblTipHead = nullptr;
   QFrame* pnl1 = nullptr;
   QLabel* lblTipText = nullptr;
@@ -31,11 +35,6 @@ class TfrmTipOfTheDay : public QDialog {
   QPushButton* btnNext = nullptr;
   QPushButton* btnOK = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void done(int result) override;  // every way of closing ends here
-
- private:
   SettingsStore& store_;
   int currentTip_ = 1;
   bool available_ = true;

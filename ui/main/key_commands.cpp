@@ -9,24 +9,24 @@ using R = RhythmCommand;
 // Digits 1..8: plain gives a meter, modified gives a subdivision; 3 and 4
 // only with Ctrl alone or Alt alone.
 KeyResult DigitCommand(int digit, Modifiers m) {
-  static constexpr R beats[] = {R::actSetBeats1, R::actSetBeats2, R::actSetBeats3, R::actSetBeats4,
-                                R::actSetBeats5, R::actSetBeats6, R::actSetBeats7, R::actSetBeats8};
+  static constexpr R beats[] = {R::Beats1, R::Beats2, R::Beats3, R::Beats4,
+                                R::Beats3Plus2, R::Beats6, R::Beats7, R::Beats8};
   if (m.None()) return beats[digit - 1];
   switch (digit) {
-    case 1: return R::actSetSubSingle;
-    case 2: return R::actSetSubsDuple;
+    case 1: return R::SubsSingle;
+    case 2: return R::SubsDuple;
     case 3:
-      if (m.CtrlAlone()) return R::actSetSubsTriple;
-      if (m.AltAlone()) return R::actSetSubsShuffle;
+      if (m.CtrlAlone()) return R::SubsTriple;
+      if (m.AltAlone()) return R::SubsShuffle;
       return {};
     case 4:
-      if (m.CtrlAlone()) return R::actSetSubsQuadruple;
-      if (m.AltAlone()) return R::actSetSubsQuad4th;
+      if (m.CtrlAlone()) return R::SubsQuadruple;
+      if (m.AltAlone()) return R::SubsQuad4th;
       return {};
-    case 5: return R::actQuintuple;
-    case 6: return R::actSextuple;
-    case 7: return R::actSeptuple;
-    case 8: return R::actOctuple;
+    case 5: return R::SubsQuintuple;
+    case 6: return R::SubsSextuple;
+    case 7: return R::SubsSeptuple;
+    case 8: return R::SubsOctuple;
     default: return {};
   }
 }
@@ -45,7 +45,7 @@ KeyResult KeyCommandFor(Key key, Modifiers m) {
     case Key::Up: return KeyCommand{KeyAction::VolumeStep, m.ctrl ? 500.0 : 100.0};
     case Key::Down: return KeyCommand{KeyAction::VolumeStep, m.ctrl ? -500.0 : -100.0};
     case Key::Digit0:
-    case Key::Grave: return R::actSetSubsNone;
+    case Key::Grave: return R::SubsNone;
     case Key::Digit1: case Key::Digit2: case Key::Digit3: case Key::Digit4:
     case Key::Digit5: case Key::Digit6: case Key::Digit7: case Key::Digit8:
       return DigitCommand(static_cast<int>(key) - static_cast<int>(Key::Digit0), m);

@@ -20,6 +20,7 @@
 #include "settings/options_dialog.h"
 #include "ui/auxiliary/tip_of_the_day.h"
 #include "ui/main/engine_bridge.h"
+#include "ui/main/keyboard_layout.h"
 #include "ui/main/press_label.h"
 #include "ui/main/skin.h"
 #include "ui/main/slider_geometry.h"
@@ -38,7 +39,7 @@ QRect Geometry(const Track& t) { return {t.left, t.top, t.width, t.height}; }
 
 TfrmMain::TfrmMain(SettingsStore& store, AudioBackend* backend, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), store_(store),
-      engineUi_(std::make_unique<QtEngineUi>(this)), traceBeats_(std::getenv("CORVANE_TRACE_BEATS") != nullptr) {
+      engineUi_(std::make_unique<QtEngineUi>(this)), keyboardLayout_(std::make_unique<KeyboardLayout>()), traceBeats_(std::getenv("CORVANE_TRACE_BEATS") != nullptr) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(kAppTitle);
   setFixedSize(kWidth, kHeight);

@@ -11,6 +11,7 @@
 #include "ui/main/key_commands.h"
 #include "ui/main/rhythm_commands.h"
 #include "ui/main/tap_tempo.h"
+#include "ui/main/wheel_notches.h"
 
 class QAction;
 class QMenu;
@@ -20,6 +21,7 @@ namespace corvane {
 class AudioBackend;
 class GlobalHotKey;
 class GamepadCapture;
+class KeyboardLayout;
 class PressLabel;
 class QtEngineUi;
 class SettingsStore;
@@ -57,6 +59,7 @@ class TfrmMain : public QWidget {
 
   // Keyboard, wheel and the system-wide inputs.
   bool HandleKey(Key key, Modifiers mods);
+  KeyboardLayout& Keyboard() { return *keyboardLayout_; }
   void HotKeyPressed() { StartStop(); }
   void GamepadButtonPressed() { StartStop(); }
   void GamepadMoved(int x, int y);
@@ -82,10 +85,6 @@ class TfrmMain : public QWidget {
   void SetTipWindow(TfrmTipOfTheDay* tips) { tips_ = tips; }
   void SetOptions(TfrmOptions* options);
 
-  // Pieces the tests look at.
-  QMenu* RhythmMenu() const { return rhythmMenu_; }
-  QMenu* MainMenu() const { return mainMenu_; }
-  QAction* ActionFor(RhythmCommand command) const { return actions_.at(command); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -111,10 +110,11 @@ class TfrmMain : public QWidget {
   void OpenManual();
   void OpenAbout();
   void SetSubbeatPicture(const std::string& subbeats);
-  static void Translate(const QKeyEvent* event, Key* key, Modifiers* mods);
+  void Translate(const QKeyEvent* event, Key* key, Modifiers* mods);
 
   SettingsStore& store_;
   std::unique_ptr<QtEngineUi> engineUi_;
+  std::unique_ptr<KeyboardLayout> keyboardLayout_;
   QPixmap background_;
   std::array<QPixmap, 7> subbeatPictures_;
 
@@ -145,6 +145,7 @@ class TfrmMain : public QWidget {
   QMenu* rhythmMenu_ = nullptr;
   std::map<RhythmCommand, QAction*> actions_;
 
+  WheelNotches wheelNotches_;
   int tempoGrab_ = 0;   // grab offset of a tempo drag; 0 = no drag
   int volumeGrab_ = 0;  // grab offset of a volume drag
   bool animatorMode_ = false;

@@ -13,6 +13,7 @@
 #include "settings/app_paths.h"
 #include "settings/options_dialog.h"
 #include "ui/auxiliary/about_box.h"
+#include "ui/main/keyboard_layout.h"
 #include "ui/main/main_window.h"
 #include "ui/main/press_label.h"
 #include "ui/main/user_prompts.h"
@@ -21,8 +22,9 @@ namespace corvane {
 
 namespace {
 
-// Keys by position on a US keyboard's main block: a shifted digit reports
-// its symbol, so the symbols map back to their digits.
+// Keys by Qt's key code. Where the platform tells no scan code (the
+// offscreen platform), digits and signs are taken as typed on a US keyboard:
+// a shifted digit reports its symbol, so the symbols map back to their digits.
 Key KeyOf(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Return: case Qt::Key_Enter: return Key::Enter;
@@ -62,6 +64,13 @@ void TfrmMain::Translate(const QKeyEvent* event, Key* key, Modifiers* mods) {
   // Digits and signs count on the main block only, not on the keypad.
   const bool keypad = m & Qt::KeypadModifier;
   *key = KeyOf(event->key());
+  // The digit row and the sign keys go by their place whatever the layout.
+  if (const KeyIdentity id = keyboardLayout_->Identify(*event); id.scanCode != 0 && !keypad) {
+    if (const std::optional<Key> placed = KeyByPosition(id))
+      *key = *placed;
+    else if (IsPositionalKey(*key))
+      *key = Key::Other;
+  }
   if (keypad && *key != Key::Enter && *key != Key::PageUp && *key != Key::PageDown && *key != Key::Left &&
       *key != Key::Right && *key != Key::Up && *key != Key::Down)
     *key = Key::Other;
@@ -98,7 +107,7 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
     case KeyAction::DoubleTempo: SetTempo(DoubledTempo(s.BPM), false); break;
     case KeyAction::HalfTempo: SetTempo(HalvedTempo(s.BPM), false); break;
     case KeyAction::Options:
-      if (options_) options_->ShowOnPage(options_->PageControl1->currentIndex());
+      if (options_) options_->ShowOnPage(options_->CurrentPage());
       break;
     // Diary, export and the meter constructor arrive with their windows.
     case KeyAction::Diary:
@@ -112,10 +121,12 @@ void TfrmMain::wheelEvent(QWheelEvent* event) {
   if (IsTapping()) StopTapping();
   const int delta = event->angleDelta().y();
   EngineSettings& s = Engine().Settings;
-  if (event->modifiers() & Qt::ControlModifier)
+  if (event->phase() == Qt::ScrollBegin) wheelNotches_.Reset();
+  if (event->modifiers() & Qt::ControlModifier) {
     SetVolume(s.MasterVol + delta);
-  else
-    SetTempo(s.BPM + delta / 120, false);  // truncates toward zero: a small turn does nothing
+  } else if (const int notches = wheelNotches_.Add(delta)) {
+    SetTempo(s.BPM + notches, false);  // one beat per minute a notch; less than a notch waits for more
+  }
   event->accept();
 }
 
@@ -149,13 +160,14 @@ void TfrmMain::CreateMenus() {
   rhythmMenu_ = new QMenu(this);
   rhythmMenu_->setObjectName(QStringLiteral("RhythmMenu"));
   QAction* edit = rhythmMenu_->addAction(QStringLiteral("Edit..."));
+  edit->setObjectName(QStringLiteral("mniEditMeter"));
   edit->setEnabled(false);  // the meter constructor arrives later
   rhythmMenu_->addSeparator();
   auto submenu = [this](const QString& title, RhythmGroup group) {
     QMenu* menu = rhythmMenu_->addMenu(title);
     for (const RhythmCommandInfo& info : RhythmCommands()) {
       if (info.group != group || info.menuCaption.empty()) continue;
-      if (info.command == RhythmCommand::actSetSubsShuffle) menu->addSeparator();
+      if (info.command == RhythmCommand::SubsShuffle) menu->addSeparator();
       menu->addAction(actions_[info.command]);
     }
   };
@@ -171,8 +183,10 @@ void TfrmMain::CreateMenus() {
   // The diary and the export arrive with their own windows; their items are
   // shown but not yet enabled. The options' items wait for the dialog.
   const char* optionCaptions[] = {"Sound Options...", "Volume Options...", "Interface Options..."};
+  const char* optionNames[] = {"mniSoundOptions", "mniVolumeOptions", "mniInterfaceOptions"};
   for (int page = 0; page < 3; ++page) {
     QAction* item = mainMenu_->addAction(QString::fromLatin1(optionCaptions[page]));
+    item->setObjectName(QString::fromLatin1(optionNames[page]));
     item->setEnabled(false);
     connect(item, &QAction::triggered, this, [this, page] {
       if (options_) options_->ShowOnPage(page);
@@ -181,18 +195,23 @@ void TfrmMain::CreateMenus() {
   }
   mainMenu_->addSeparator();
   flasherItem_ = mainMenu_->addAction(QStringLiteral("Beat Flasher window"));
+  flasherItem_->setObjectName(QStringLiteral("mniBeatFlasher"));
   flasherItem_->setCheckable(true);
   flasherItem_->setChecked(true);
   flasherItem_->setEnabled(false);  // until the flasher exists
   connect(flasherItem_, &QAction::toggled, this, [this](bool shown) {
     if (flasher_) flasher_->setVisible(shown);
   });
-  mainMenu_->addAction(QStringLiteral("Diary..."))->setEnabled(false);
-  mainMenu_->addAction(QStringLiteral("Export into WAV/MP3..."))->setEnabled(false);
+  auto item = [this](const char* caption, const char* name) {
+    QAction* action = mainMenu_->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+  };
+  item("Diary...", "mniDiary")->setEnabled(false);
+  item("Export into WAV/MP3...", "mniExport")->setEnabled(false);
   mainMenu_->addSeparator();
-  connect(mainMenu_->addAction(QStringLiteral("User Manual (PDF)")), &QAction::triggered, this,
-          [this] { OpenManual(); });
-  connect(mainMenu_->addAction(QStringLiteral("About...")), &QAction::triggered, this, [this] { OpenAbout(); });
+  connect(item("User Manual (PDF)", "mniUserManual"), &QAction::triggered, this, [this] { OpenManual(); });
+  connect(item("About...", "mniAbout"), &QAction::triggered, this, [this] { OpenAbout(); });
   connect(mainMenu_, &QMenu::aboutToHide, this, [this] { imgBtnMenu->ShowImage(0); });
 }
 

@@ -11,22 +11,22 @@ struct EngineSettings;
 
 enum class RhythmCommand {
   // beats
-  actSetBeats1, actSetBeats2, actSetBeats3, actSetBeats4, actSetBeats5,
-  mniN2d5, mniN3d5, actSetBeats6, actSetBeats7, actSetBeats8,
+  Beats1, Beats2, Beats3, Beats4, Beats3Plus2,
+  Beats5Over2, Beats7Over2, Beats6, Beats7, Beats8,
   // subdivisions
-  actSetSubsNone, actSetSubSingle, actSetSubsDuple, actSetSubsTriple, actSetSubsQuadruple,
-  actQuintuple, actSextuple, actSeptuple, actSetSubsShuffle, actSetSubsQuad4th, actOctuple,
+  SubsNone, SubsSingle, SubsDuple, SubsTriple, SubsQuadruple,
+  SubsQuintuple, SubsSextuple, SubsSeptuple, SubsShuffle, SubsQuad4th, SubsOctuple,
   // styles
-  mniSonclave32Click, mniSonclave23Click, mniRumbaclaveClick, mniRumbaclave23Click,
-  mniN68AfroclaveClick, mniMerengueClick, mniBossaNovaclaveClick, mniSambaClick, mniTangoClick,
-  mniFlamencoSoleaClick, mniFlamencoSeguiriyaClick,
+  SonClave32, SonClave23, RumbaClave32, RumbaClave23,
+  AfroClave68, Merengue, BossaNovaClave, Samba, Tango,
+  FlamencoSolea, FlamencoSeguiriya,
 };
 
 enum class RhythmGroup { Beats, Subdivisions, LatinStyles, FlamencoStyles };
 
 struct RhythmCommandInfo {
   RhythmCommand command;
-  std::string_view name;  // the action's name
+  std::string_view name;  // the menu action's object name
   RhythmGroup group;
   std::string_view menuCaption;  // empty: key only
   // What the command writes; a field it leaves alone is empty.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace corvane {
@@ -16,6 +17,11 @@ std::function<MsgAnswer(const MessageRequest&)>& Responder() {
 std::function<void(const QUrl&)>& Opener() {
   static std::function<void(const QUrl&)> opener;
   return opener;
+}
+
+std::function<QString(const FileRequest&)>& Chooser() {
+  static std::function<QString(const FileRequest&)> chooser;
+  return chooser;
 }
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
@@ -58,6 +64,15 @@ void OpenWithShell(const QUrl& url) {
   }
   QDesktopServices::openUrl(url);
 }
+
+QString ChooseFile(const FileRequest& request) {
+  if (Chooser()) return Chooser()(request);
+  if (request.kind == FileDialogKind::Save)
+    return QFileDialog::getSaveFileName(request.owner, request.caption, request.folder, request.filter);
+  return QFileDialog::getOpenFileName(request.owner, request.caption, request.folder, request.filter);
+}
+
+void SetFileChooser(std::function<QString(const FileRequest&)> chooser) { Chooser() = std::move(chooser); }
 
 void SetMessageResponder(std::function<MsgAnswer(const MessageRequest&)> responder) {
   Responder() = std::move(responder);

@@ -39,9 +39,21 @@ void ShowSimpleMessage(const QString& text, QWidget* owner = nullptr);
 // Asks the desktop to open a file or a web address; failures are ignored.
 void OpenWithShell(const QUrl& url);
 
-// Tests: answer message boxes and catch shell requests instead of showing
-// them. An empty function restores the real behaviour.
+enum class FileDialogKind { Open, Save };
+struct FileRequest {
+  QWidget* owner = nullptr;
+  FileDialogKind kind = FileDialogKind::Open;
+  QString folder;      // where the dialog opens, or a proposed file for Save
+  QString filter;      // "Name (*.a *.b)", entries separated by ";;"
+  QString caption = {};
+};
+// The chosen file, or empty when the user cancels.
+QString ChooseFile(const FileRequest& request);
+
+// Tests: answer message boxes and file dialogs and catch shell requests
+// instead of showing them. An empty function restores the real behaviour.
 void SetMessageResponder(std::function<MsgAnswer(const MessageRequest&)> responder);
 void SetShellOpener(std::function<void(const QUrl&)> opener);
+void SetFileChooser(std::function<QString(const FileRequest&)> chooser);
 
 }  // namespace corvane
