@@ -142,6 +142,9 @@ int Play(ArgReader& args) {
   }
   StopAndWait();
   ui.Print();
+  // When each stretch of the stream went to the device, for measurements.
+  for (const Handover& h : TakeHandoverTrace())
+    std::fprintf(stderr, "# handed %llu %lld\n", static_cast<unsigned long long>(h.frames), static_cast<long long>(h.ns));
   // Stays ready but stopped for a while (to measure what an idle engine costs).
   const auto idleStart = std::chrono::steady_clock::now();
   while (!interrupted && std::chrono::duration<double>(std::chrono::steady_clock::now() - idleStart).count() < idleAfter)

@@ -39,6 +39,25 @@ uint32_t PeriodOverride() {
   return frames >= 256 && frames <= 8192 ? static_cast<uint32_t>(frames) : 0;
 }
 
+// The hand-over trace: preallocated, filled by the callback, read at the end.
+struct HandoverTrace {
+  static constexpr size_t kCapacity = 1 << 16;
+  const bool enabled = std::getenv("CORVANE_TRACE_HANDOVER") != nullptr;
+  std::vector<Handover> entries = std::vector<Handover>(enabled ? kCapacity : 0);
+  std::atomic<size_t> count{0};
+
+  void Note(uint64_t frames, int64_t ns) {
+    if (!enabled) return;
+    const size_t i = count.fetch_add(1, std::memory_order_relaxed);
+    if (i < kCapacity) entries[i] = {frames, ns};
+  }
+};
+
+HandoverTrace& Trace() {
+  static HandoverTrace trace;
+  return trace;
+}
+
 int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
 class SdlDevice;
@@ -100,11 +119,13 @@ class SdlBuffer : public SoundBuffer {
   std::atomic<uint32_t> timingFrame_{0};
   std::atomic<int64_t> timingNs_{0};
   std::atomic<uint32_t> lastPlayCursor_{0};
+  std::atomic<uint64_t> handedTotal_{0};  // frames handed since Play
 };
 
 class SdlDevice : public AudioDevice {
  public:
-  explicit SdlDevice(std::string sdlName) : sdlName_(std::move(sdlName)) {
+  SdlDevice(std::string sdlName, std::chrono::milliseconds idleClose, std::shared_ptr<SdlDeviceCounts> counts)
+      : sdlName_(std::move(sdlName)), idleClose_(idleClose), counts_(std::move(counts)) {
     closer_ = std::thread([this] { CloseWhenIdle(); });
   }
   ~SdlDevice() override {
@@ -123,8 +144,7 @@ class SdlDevice : public AudioDevice {
     // A device opened with a longer period than this buffer allows opens
     // again, with the right period, when something plays.
     if (device_ != 0 && bytes > kOneShotLimitBytes && SafePeriodFor(bytes / 2) < openPeriod_) {
-      SDL_CloseAudioDevice(device_);
-      device_ = 0;
+      CloseLocked();
     }
     for (auto& slot : buffers_) {
       if (!slot.load()) {
@@ -164,6 +184,7 @@ class SdlDevice : public AudioDevice {
       return rc::DeviceOpenFailed;
     }
     openPeriod_ = want.samples;
+    ++counts_->opens;
     if (std::getenv("CORVANE_DEBUG_SDL"))
       DebugStr("SDL device opened in " +
                std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - opening).count()) +
@@ -207,8 +228,7 @@ class SdlDevice : public AudioDevice {
 
   void Close() {
     std::lock_guard lock(mutex_);
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    device_ = 0;
+    CloseLocked();
   }
 
   // Releases the device a few seconds after the last sound: a paused SDL
@@ -220,14 +240,20 @@ class SdlDevice : public AudioDevice {
         changed_.wait(lock);
         continue;
       }
-      changed_.wait_for(lock, std::chrono::milliseconds(500));
+      changed_.wait_for(lock, std::min<std::chrono::milliseconds>(std::chrono::milliseconds(500), idleClose_ / 4));
       if (AnyPlaying()) {
         lastActive_ = Clock::now();
-      } else if (device_ != 0 && Clock::now() - lastActive_ > std::chrono::milliseconds(SdlAudioBackend::kIdleCloseMilliseconds)) {
-        SDL_CloseAudioDevice(device_);
-        device_ = 0;
+      } else if (device_ != 0 && Clock::now() - lastActive_ > idleClose_) {
+        CloseLocked();
       }
     }
+  }
+
+  void CloseLocked() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    ++counts_->closes;
   }
 
   static void Callback(void* userdata, Uint8* stream, int len) {
@@ -254,6 +280,8 @@ class SdlDevice : public AudioDevice {
   }
 
   std::string sdlName_;
+  const std::chrono::milliseconds idleClose_;
+  const std::shared_ptr<SdlDeviceCounts> counts_;
   std::mutex mutex_;
   std::condition_variable changed_;
   SDL_AudioDeviceID device_ = 0;
@@ -271,6 +299,7 @@ uint32_t SdlBuffer::DoPlay(bool looping) {
   if (playing_.load(std::memory_order_acquire)) return rc::Ok;
   timingSeq_.fetch_add(2, std::memory_order_acq_rel);
   timingNs_.store(0, std::memory_order_relaxed);
+  handedTotal_.store(0, std::memory_order_relaxed);
   lastPlayCursor_.store(position_.load(std::memory_order_relaxed) * 2, std::memory_order_relaxed);
   playing_.store(true, std::memory_order_release);
   if (uint32_t code = device_.EnsureOpen()) {
@@ -299,19 +328,24 @@ void SdlBuffer::MixInto(float* left, float* right, uint32_t frames, int64_t call
   timingNs_.store(callbackNs, std::memory_order_relaxed);
   timingSeq_.store(seq + 2, std::memory_order_release);
 
+  const bool looping = looping_.load(std::memory_order_relaxed);
+  if (looping) Trace().Note(handedTotal_.load(std::memory_order_relaxed), callbackNs);
   const float gl = gainLeft_.load(std::memory_order_relaxed), gr = gainRight_.load(std::memory_order_relaxed);
-  for (uint32_t i = 0; i < frames && size > 0; ++i) {
+  uint32_t i = 0;
+  for (; i < frames && size > 0; ++i) {
     const float s = data_[pos];
     left[i] += s * gl;
     right[i] += s * gr;
     if (++pos == size) {
       pos = 0;
-      if (!looping_.load(std::memory_order_relaxed)) {
+      if (!looping) {
         playing_.store(false, std::memory_order_release);
+        ++i;
         break;
       }
     }
   }
+  handedTotal_.fetch_add(i, std::memory_order_relaxed);
   position_.store(pos, std::memory_order_release);
 }
 
@@ -348,7 +382,17 @@ uint32_t SdlBuffer::DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCu
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() { initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+std::vector<Handover> TakeHandoverTrace() {
+  HandoverTrace& t = Trace();
+  std::vector<Handover> taken(t.entries.begin(),
+                              t.entries.begin() + static_cast<long>(std::min(t.count.load(), t.entries.size())));
+  t.count = 0;
+  return taken;
+}
+
+SdlAudioBackend::SdlAudioBackend(std::chrono::milliseconds idleClose) : idleClose_(idleClose) {
+  initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -379,7 +423,7 @@ uint32_t SdlAudioBackend::DoOpenDevice(const std::string& id, std::unique_ptr<Au
     for (int i = 0; i < count; ++i)
       if (const char* name = SDL_GetAudioDeviceName(i, 0); name && DeviceIdFromName(name) == id) sdlName = name;
   }
-  auto opened = std::make_unique<SdlDevice>(sdlName);
+  auto opened = std::make_unique<SdlDevice>(sdlName, idleClose_, counts_);
   if (uint32_t code = opened->EnsureOpen()) return code;
   *device = std::move(opened);
   return rc::Ok;

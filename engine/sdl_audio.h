@@ -3,16 +3,41 @@
 // SDL's audio callback into one stereo, signed 16-bit, 44,100 Hz stream. The
 // device is opened when something plays and released after a few idle
 // seconds, so that a stopped metronome costs neither us nor the sound server.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/audio_output.h"
 
 namespace corvane {
 
+// One hand-over of a looping buffer to the device: how many of its frames
+// had been handed before since it began to play, and when (steady clock).
+struct Handover {
+  uint64_t frames;
+  int64_t ns;
+};
+
+// Measurements switch this on (CORVANE_TRACE_HANDOVER=1 at start): the audio
+// callback notes every hand-over of a looping buffer, up to a fixed number,
+// without allocating.
+std::vector<Handover> TakeHandoverTrace();
+
+// How often the devices of a back end were opened and closed.
+struct SdlDeviceCounts {
+  std::atomic<int> opens{0}, closes{0};
+};
+
 class SdlAudioBackend : public AudioBackend {
  public:
-  SdlAudioBackend();
+  static constexpr std::chrono::milliseconds kIdleClose{3000};
+
+  explicit SdlAudioBackend(std::chrono::milliseconds idleClose = kIdleClose);
   ~SdlAudioBackend() override;
+
+  const SdlDeviceCounts& DeviceCounts() const { return *counts_; }
 
 
   // Frames per SDL callback at most; smaller for small ring buffers, so that
@@ -22,13 +47,14 @@ class SdlAudioBackend : public AudioBackend {
   // load. The play cursor is interpolated between callbacks, so the long
   // period does not make beats jump.
   static constexpr int kPeriodFrames = 4096;
-  static constexpr int kIdleCloseMilliseconds = 3000;
 
  private:
   uint32_t DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
   uint32_t DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
 
   bool initialised_ = false;
+  std::chrono::milliseconds idleClose_;
+  std::shared_ptr<SdlDeviceCounts> counts_ = std::make_shared<SdlDeviceCounts>();
 };
 
 }  // namespace corvane

@@ -118,6 +118,29 @@ TEST_F(Cli, ErrorsSayWhatIsWrongAndExitWith2) {
   EXPECT_FALSE(std::filesystem::exists(dir / "x.wav"));
 }
 
+TEST_F(Cli, GainsAndFlagsReachTheirSounds) {
+  // Constant sounds tell the parts apart: accent 1000, beat 500, bell 400.
+  using testing::RiffBuilder;
+  const std::string sounds = " --sound1 " + WriteFile("s1.wav", RiffBuilder::PcmFile(std::vector<int16_t>(100, 1000))).string() +
+                             " --sound2 " + WriteFile("s2.wav", RiffBuilder::PcmFile(std::vector<int16_t>(100, 500))).string() +
+                             " --bell " + WriteFile("bell.wav", RiffBuilder::PcmFile(std::vector<int16_t>(100, 400))).string();
+  struct Case {
+    const char* flags;
+    int16_t downbeat, subbeat, beat;  // samples 0, 11025 and 22050
+  };
+  // --gains DOWNBEAT,BEAT,SUBBEAT,BELL in that order.
+  for (const Case& c : {Case{"", 1800, 300, 100}, Case{"--no-bell", 1000, 300, 100},
+                        Case{"--mix-with-beat", 1900, 300, 100}, Case{"--boost", 3600, 600, 200}}) {
+    const auto r = RunCli("render -o " + Out("g.wav") + " --samples 30000 --meter XxXx --subbeats _s --gains 1,0.2,0.3,2 " +
+                          c.flags + sounds);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto out = ReadWav(dir / "g.wav");
+    EXPECT_EQ(out[0], c.downbeat) << c.flags;
+    EXPECT_EQ(out[11025], c.subbeat) << c.flags;
+    EXPECT_EQ(out[22050], c.beat) << c.flags;
+  }
+}
+
 TEST_F(Cli, PrintsFormulasAndLayouts) {
   EXPECT_EQ(RunCli("formula XxxXx").output, "3+2\n");
   EXPECT_EQ(RunCli("formula X_x_x --divisor 2").output, "5/2\n");
@@ -157,45 +180,43 @@ namespace corvane {
 namespace {
 
 // Plays through SDL's disk driver, which writes exactly the bytes the audio
-// callback hands over, while the file's growth tells when they were handed.
+// callback hands over; the callback notes when it handed which frames.
 class SdlPlay : public EngineTest {
  protected:
   struct Beat {
     long long ms;
     int cell, kind;
   };
-  struct Growth {
-    int64_t ns;
-    uintmax_t bytes;
-  };
 
   void Play(const std::string& options) {
     raw = dir / "device.raw";
     const std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=\"" + raw.string() +
-                                "\" CORVANE_TRACE_CLOCK=1 \"" CORVANE_CLI "\" play " + options + " 2>\"" +
-                                (dir / "err.txt").string() + "\"";
-    std::atomic<bool> running{true};
-    std::thread watch([&] {
-      while (running) {
-        std::error_code ec;
-        auto size = std::filesystem::file_size(raw, ec);
-        auto now = std::chrono::steady_clock::now().time_since_epoch();
-        if (!ec && (growth.empty() || growth.back().bytes != size))
-          growth.push_back({std::chrono::duration_cast<std::chrono::nanoseconds>(now).count(), size});
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-      }
-    });
+                                "\" CORVANE_TRACE_CLOCK=1 CORVANE_TRACE_HANDOVER=1 \"" CORVANE_CLI "\" play " +
+                                options + " 2>\"" + (dir / "err.txt").string() + "\"";
     FILE* pipe = popen(command.c_str(), "r");
     Beat b;
     while (fscanf(pipe, "%lld %d %d", &b.ms, &b.cell, &b.kind) == 3) beats.push_back(b);
     exitCode = pclose(pipe);
-    running = false;
-    watch.join();
     std::string err;
     ReadWholeFile(dir / "err.txt", err);
     auto at = err.find("# start ");
     ASSERT_NE(at, std::string::npos) << err;
     startNs = std::stoll(err.substr(at + 8));
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+      unsigned long long frames;
+      long long ns;
+      if (std::sscanf(line.c_str(), "# handed %llu %lld", &frames, &ns) == 2) handovers.push_back({frames, ns});
+    }
+  }
+
+  // When the device was handed the stream's frame number `frame`.
+  double HandedNs(uint64_t frame) const {
+    const Handover* last = nullptr;
+    for (const Handover& h : handovers)
+      if (h.frames <= frame) last = &h;
+    EXPECT_NE(last, nullptr);
+    return last ? static_cast<double>(last->ns) + static_cast<double>(frame - last->frames) * 1e9 / 44100 : 0;
   }
 
   std::vector<int16_t> Channel(int which) {
@@ -208,7 +229,7 @@ class SdlPlay : public EngineTest {
 
   std::filesystem::path raw;
   std::vector<Beat> beats;
-  std::vector<Growth> growth;
+  std::vector<Handover> handovers;
   int exitCode = -1;
   long long startNs = 0;
 };
@@ -231,16 +252,13 @@ TEST_F(SdlPlay, DeviceGetsExactlyTheRenderedSamplesAndBeatsFollowThem) {
   const auto expected = ReadNotifications(dir / "ref.txt");
   ASSERT_GE(beats.size(), 8u);
   ASSERT_LE(beats.size(), expected.size());
+  ASSERT_FALSE(handovers.empty());
   for (size_t k = 0; k < beats.size(); ++k) {
     ASSERT_EQ(beats[k].cell, static_cast<int>(expected[k].second & 0xFFFF)) << k;
     ASSERT_EQ(beats[k].kind, BeatKindOf(static_cast<char>(expected[k].second >> 16))) << k;
     if (expected[k].first == 0) continue;  // the first cell shows at the first poll, by design
-    // When the device was handed this beat's first sample...
-    const uintmax_t needed = (lead + expected[k].first + 1) * 4;
-    auto handed = std::find_if(growth.begin(), growth.end(), [&](const Growth& g) { return g.bytes >= needed; });
-    ASSERT_NE(handed, growth.end());
-    // ...and when the beat was shown: within 30 ms plus one device period.
-    const double lagMs = static_cast<double>(startNs + beats[k].ms * 1000000 - handed->ns) / 1e6;
+    // Shown within 30 ms plus one device period of its first sample's hand-over.
+    const double lagMs = (static_cast<double>(startNs + beats[k].ms * 1000000) - HandedNs(expected[k].first)) / 1e6;
     EXPECT_GT(lagMs, -10) << "beat " << k;
     EXPECT_LT(lagMs, 30 + SdlAudioBackend::kPeriodFrames * 1000.0 / 44100) << "beat " << k;
   }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/audio_output.h"
+#include "engine/virtual_audio.h"
+#include "settings/diagnostics.h"
 
 namespace corvane {
 namespace {
@@ -44,6 +46,47 @@ TEST(AudioOutput, DeviceIdentifiersAreStableBracedGuids) {
   }
   EXPECT_NE(DeviceIdFromName("a"), DeviceIdFromName("b"));
   EXPECT_NE(DeviceIdFromName("a"), kDefaultDeviceId);
+  // Stored settings name devices by these texts: they must never change.
+  EXPECT_EQ(DeviceIdFromName("Built-in Audio Analog Stereo"), "{754DB31F-B982-E913-12C6-5BEDE755A1A6}");
+  EXPECT_EQ(DeviceIdFromName("a"), "{AF63DC4C-8601-EC8C-789E-3E398D3FF5FF}");
+}
+
+TEST(AudioOutput, TheLayerChecksArgumentsBeforeAnyImplementationSeesThem) {
+  VirtualAudioBackend backend;
+  std::unique_ptr<AudioDevice> device;
+  ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, &device), 0u);
+  std::unique_ptr<SoundBuffer> made;
+  EXPECT_EQ(device->CreateBuffer(0, &made), rc::InvalidArg);
+  EXPECT_EQ(device->CreateBuffer(4097, &made), rc::InvalidArg);
+  ASSERT_EQ(device->CreateBuffer(4096, &made), 0u);
+  auto& buffer = static_cast<VirtualSoundBuffer&>(*made);
+
+  struct LockCase {
+    uint32_t offset, length, code;
+  };
+  for (const LockCase& c : {LockCase{1, 2, rc::InvalidArg}, LockCase{0, 3, rc::InvalidArg},
+                            LockCase{2048, 2050, rc::InvalidArg}, LockCase{0xFFFFFFFE, 4, rc::InvalidArg},
+                            LockCase{2048, 2048, 0}}) {
+    const int locksBefore = buffer.locks;
+    int16_t* region = reinterpret_cast<int16_t*>(1);
+    uint32_t bytes = 7;
+    EXPECT_EQ(buffer.Lock(c.offset, c.length, &region, &bytes), c.code) << c.offset << "+" << c.length;
+    EXPECT_EQ(buffer.locks - locksBefore, c.code == 0 ? 1 : 0) << "the implementation saw only a valid lock";
+    EXPECT_EQ(bytes, c.code == 0 ? c.length : 0u);
+    EXPECT_EQ(region == nullptr, c.code != 0);
+  }
+  EXPECT_EQ(buffer.SetCurrentPosition(4096), rc::InvalidArg);
+  EXPECT_EQ(buffer.SetCurrentPosition(3), rc::InvalidArg);
+
+  struct LevelCase {
+    int32_t asked, volume, pan;
+  };
+  for (const LevelCase& c : {LevelCase{5, 0, 10000}, LevelCase{-20000, -10000, -10000}, LevelCase{-700, -700, -700}}) {
+    buffer.SetVolume(c.asked);
+    buffer.SetPan(c.asked < 0 ? c.asked : 20000);
+    EXPECT_EQ(buffer.Volume(), c.volume) << c.asked;
+    EXPECT_EQ(buffer.Pan(), c.pan) << c.asked;
+  }
 }
 
 }  // namespace

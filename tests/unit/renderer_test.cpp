@@ -34,6 +34,15 @@ class Recorder : public RenderListener {
     }
     return out;
   }
+  // The same when only the notifications matter: one block, used again.
+  void Play(uint64_t total, uint32_t block = 8192) {
+    std::vector<int16_t> out(block);
+    for (uint64_t start = 0; start < total; start += block) {
+      uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(block, total - start));
+      blockStart = start;
+      MixBlock(pos, in, out.data(), n, this, false);
+    }
+  }
   std::vector<uint64_t> CellStarts() const {
     std::vector<uint64_t> starts = {0};
     for (const Event& e : events)
@@ -85,6 +94,7 @@ class Renderer : public ::testing::Test {
 TEST_F(Renderer, At120BpmEveryBeatLasts22050Samples) {
   Recorder r(Inputs(120, "Xxxx"));
   auto out = r.Render(22050 * 9);
+  ASSERT_EQ(r.CellStarts().size(), 9u);
   for (uint64_t gap : Gaps(r.CellStarts())) EXPECT_EQ(gap, 22050u);
   // Accent on cell 1, plain clicks on the others; the bell stays silent
   // because the meter has no later accent.
@@ -99,7 +109,7 @@ TEST_F(Renderer, At120BpmEveryBeatLasts22050Samples) {
 
 TEST_F(Renderer, At130BpmTheDitherKeepsTheExactMeanBeat) {
   Recorder r(Inputs(130, "x"));
-  r.Render(20354ull * 20000, 8192);
+  r.Play(20354ull * 20000);
   auto gaps = Gaps(r.CellStarts());
   ASSERT_GT(gaps.size(), 19000u);
   for (uint64_t g : gaps) ASSERT_TRUE(g == 20353 || g == 20354) << g;
@@ -109,8 +119,9 @@ TEST_F(Renderer, At130BpmTheDitherKeepsTheExactMeanBeat) {
 
 TEST_F(Renderer, At117BpmDivisor3CellsLast7538Or7539Samples) {
   Recorder r(Inputs(117, "Xxx", 3));
-  r.Render(7539ull * 30000);
+  r.Play(7539ull * 30000);
   auto gaps = Gaps(r.CellStarts());
+  ASSERT_GT(gaps.size(), 29000u);
   size_t longer = 0;
   for (uint64_t g : gaps) {
     ASSERT_TRUE(g == 7538 || g == 7539) << g;
@@ -123,6 +134,7 @@ TEST_F(Renderer, CellLengthRoundsHalfToEven) {
   // 120 BPM with divisor 4: 22050 / 4 = 5512.5 gives 5512.
   Recorder r(Inputs(120, "xxxx", 4));
   r.Render(5512 * 12);
+  ASSERT_EQ(r.CellStarts().size(), 12u);
   for (uint64_t g : Gaps(r.CellStarts())) EXPECT_EQ(g, 5512u);
 }
 

@@ -18,6 +18,19 @@ std::vector<int16_t> QuietThenLoud(size_t quiet, size_t loud) {
   return s;
 }
 
+TEST_F(SoundLoading, SecondDifferencesDecodeToKnownAnswers) {
+  struct Case {
+    std::vector<int16_t> stored, heard;
+  };
+  for (const Case& c : {Case{{1, 1, 1, 1}, {1, 2, 4, 7}},  // a running double sum
+                        Case{{32767, 1}, {32767, -32768}},  // in 16-bit wrap-around arithmetic
+                        Case{{-32768, -1, 0}, {-32768, 32767, 32766}}}) {
+    auto bytes = RiffBuilder::Samples(c.stored);
+    DecodeSecondDifferences(bytes.data(), static_cast<uint32_t>(c.stored.size()));
+    EXPECT_EQ(bytes, RiffBuilder::Samples(c.heard));
+  }
+}
+
 TEST_F(SoundLoading, SecondDifferencesRoundTrip) {
   std::vector<int16_t> y = {0, 32767, -32768, 12345, -1, 7, 7, 7, -20000, 30000};
   auto e = EncodeSecondDifferences(y);

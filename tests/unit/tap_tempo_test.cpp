@@ -20,6 +20,10 @@ TEST(TapTempo, MeanOfAllIntervalsRounded) {
       {{0xFFFFFF00u, 0xFFFFFF00u + 500, 744}, TapPrecision::Integer, 120},  // the tick count wraps
       {{0, 480}, TapPrecision::Integer, 125},
       {{0, 1600}, TapPrecision::Fractional, 37.5},                   // 37.5 stays; halves to even only at the last digit
+      {{0, 960}, TapPrecision::Integer, 62},        // 62.5: the tie goes to the even neighbour
+      {{0, 923}, TapPrecision::Integer, 65},        // 65.005 is no tie
+      {{0, 384}, TapPrecision::Fractional, 156.2},  // 156.25: the tie at the tenth goes to even
+      {{0, 480, 960, 1440, 1920}, TapPrecision::Fractional, 125},
   };
   for (const Case& c : cases) {
     TapSequence seq;
