@@ -98,7 +98,7 @@ void SetTempoLimits(EngineSettings& s, double minBpm, double maxBpm) {
   if (minBpm <= 0) minBpm = 1;
   if (minBpm > 40) minBpm = 40;
   if (maxBpm < 208) maxBpm = 208;
-  if (maxBpm >= 1000) maxBpm = 999;
+  if (maxBpm > kMaxTempo) maxBpm = kMaxTempo;
   s.MinBPM = minBpm;
   s.MaxBPM = maxBpm;
   s.BPMSpan = maxBpm - minBpm;

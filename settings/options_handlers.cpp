@@ -99,7 +99,7 @@ void TfrmOptions::ApplyLimitText(QComboBox* combo, bool minimum) {
   bool ok = false;
   const int typed = combo->currentText().trimmed().toInt(&ok);
   const double value = ok ? typed : (minimum ? s.MinBPM.load() : s.MaxBPM.load());
-  const bool outside = minimum ? (value < 1 || value > 40) : (value < 208 || value > 999);
+  const bool outside = minimum ? (value < kMinTempo || value > 40) : (value < 208 || value > kMaxTempo);
   QPalette p = combo->palette();
   p.setColor(QPalette::Text, outside ? Qt::red : Qt::black);
   combo->setPalette(p);
