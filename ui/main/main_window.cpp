@@ -26,6 +26,7 @@
 #include "ui/main/slider_geometry.h"
 #include "ui/main/tap_timer.h"
 #include "ui/main/user_prompts.h"
+#include "ui/meter/meter_dialog.h"
 #include "wave/wave.h"
 
 namespace corvane {
@@ -137,6 +138,10 @@ void TfrmMain::ConnectControls() {
   connect(imgClose, &PressLabel::pressed, this, [this] { close(); });
 
   connect(lblTempo, &PressLabel::pressed, this, [this] { OpenTypedTempo(); });
+  for (PressLabel* meterView : {lblMeter, lblMeterTitle, imgSubbeats}) {
+    meterView->setCursor(Qt::PointingHandCursor);
+    connect(meterView, &PressLabel::pressed, this, [this] { OpenMeterEditor(); });
+  }
   connect(lblTap, &PressLabel::pressed, this, [this] { StopTapping(); });
   connect(Edit1, &QLineEdit::editingFinished, this, [this] { CommitTypedTempo(); });
   Edit1->installEventFilter(this);
@@ -246,6 +251,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   if (engineRunning_) EngineShutdown(store_);
   engineRunning_ = false;
   StopTapping();
+  delete meter_;
+  meter_ = nullptr;
   if (flasher_) {
     const QRect g = flasher_->geometry();
     SettingsStore::Batch batch(store_);
@@ -310,7 +317,7 @@ void TfrmMain::SetVolume(int v) {
 
 void TfrmMain::RhythmChanged() {
   UpdateLabels();
-  // The meter constructor, once it exists, reloads the meter here.
+  if (meter_ && meter_->isVisible()) meter_->Refresh();
 }
 
 void TfrmMain::RunRhythmCommand(RhythmCommand command) {

@@ -27,6 +27,7 @@ class QtEngineUi;
 class SettingsStore;
 class TapSequence;
 class TfrmFlash;
+class TfrmMeter;
 class TfrmOptions;
 class TfrmTipOfTheDay;
 class TTimer1;
@@ -48,6 +49,7 @@ class TfrmMain : public QWidget {
   void ShowTransportState();  // the picture of what plays now
   void RhythmChanged();
   void RunRhythmCommand(RhythmCommand command);
+  void OpenMeterEditor();
 
   // Display panel.
   void UpdateLabels();
@@ -156,6 +158,7 @@ class TfrmMain : public QWidget {
   TfrmTipOfTheDay* tips_ = nullptr;
   TfrmOptions* options_ = nullptr;
   TfrmFlash* flasher_ = nullptr;
+  TfrmMeter* meter_ = nullptr;
   QAction* flasherItem_ = nullptr;
   QList<QAction*> optionItems_;
   std::unique_ptr<TapSequence> tapSequence_;

@@ -17,6 +17,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/press_label.h"
 #include "ui/main/user_prompts.h"
+#include "ui/meter/meter_dialog.h"
 
 namespace corvane {
 
@@ -109,10 +110,10 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
     case KeyAction::Options:
       if (options_) options_->ShowOnPage(options_->CurrentPage());
       break;
-    // Diary, export and the meter constructor arrive with their windows.
+    case KeyAction::MeterEditor: OpenMeterEditor(); break;
+    // Diary and export arrive with their windows.
     case KeyAction::Diary:
-    case KeyAction::Export:
-    case KeyAction::MeterEditor: break;
+    case KeyAction::Export: break;
   }
   return true;
 }
@@ -161,7 +162,7 @@ void TfrmMain::CreateMenus() {
   rhythmMenu_->setObjectName(QStringLiteral("RhythmMenu"));
   QAction* edit = rhythmMenu_->addAction(QStringLiteral("Edit..."));
   edit->setObjectName(QStringLiteral("mniEditMeter"));
-  edit->setEnabled(false);  // the meter constructor arrives later
+  connect(edit, &QAction::triggered, this, [this] { OpenMeterEditor(); });
   rhythmMenu_->addSeparator();
   auto submenu = [this](const QString& title, RhythmGroup group) {
     QMenu* menu = rhythmMenu_->addMenu(title);
@@ -213,6 +214,13 @@ void TfrmMain::CreateMenus() {
   connect(item("User Manual (PDF)", "mniUserManual"), &QAction::triggered, this, [this] { OpenManual(); });
   connect(item("About...", "mniAbout"), &QAction::triggered, this, [this] { OpenAbout(); });
   connect(mainMenu_, &QMenu::aboutToHide, this, [this] { imgBtnMenu->ShowImage(0); });
+}
+
+void TfrmMain::OpenMeterEditor() {
+  if (!meter_) meter_ = new TfrmMeter(*this);  // created on first use, kept until the window closes
+  meter_->show();
+  meter_->raise();
+  meter_->activateWindow();
 }
 
 void TfrmMain::OpenManual() {
