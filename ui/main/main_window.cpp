@@ -26,6 +26,7 @@
 #include "ui/main/slider_geometry.h"
 #include "ui/main/tap_timer.h"
 #include "ui/main/user_prompts.h"
+#include "presets/organize_presets_dialog.h"
 #include "ui/meter/meter_dialog.h"
 #include "wave/wave.h"
 
@@ -131,9 +132,11 @@ void TfrmMain::ConnectControls() {
   connect(imgBtnTap, &PressLabel::released, this, [this] { TapRelease(); });
   connect(imgBtnMenu, &PressLabel::pressed, this, [this] { PopupFrom(imgBtnMenu, mainMenu_); });
   connect(imgBtnMeter, &PressLabel::pressed, this, [this] { PopupFrom(imgBtnMeter, rhythmMenu_); });
-  // The preset organiser arrives with the presets; the button already presses.
   connect(imgBtnPreset, &PressLabel::pressed, this, [this] { imgBtnPreset->ShowImage(1); });
-  connect(imgBtnPreset, &PressLabel::released, this, [this] { imgBtnPreset->ShowImage(0); });
+  connect(imgBtnPreset, &PressLabel::released, this, [this] {
+    imgBtnPreset->ShowImage(0);
+    OpenPresets();
+  });
   connect(imgMinimize, &PressLabel::pressed, this, [this] { showMinimized(); });
   connect(imgClose, &PressLabel::pressed, this, [this] { close(); });
 
@@ -253,6 +256,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   StopTapping();
   delete meter_;
   meter_ = nullptr;
+  if (presets_) presets_->Save();  // here, where a failure can still be reported
+  delete presets_;
+  presets_ = nullptr;
   if (flasher_) {
     const QRect g = flasher_->geometry();
     SettingsStore::Batch batch(store_);
@@ -318,6 +324,18 @@ void TfrmMain::SetVolume(int v) {
 void TfrmMain::RhythmChanged() {
   UpdateLabels();
   if (meter_ && meter_->isVisible()) meter_->Refresh();
+}
+
+void TfrmMain::RhythmApplied() {
+  UpdateLabels();
+  if (meter_ && meter_->isVisible()) meter_->Refresh(false);
+}
+
+void TfrmMain::OpenPresets() {
+  if (!presets_) presets_ = new TfrmOrganizePresets(*this);  // reads the presets file
+  presets_->show();
+  presets_->raise();
+  presets_->activateWindow();
 }
 
 void TfrmMain::RunRhythmCommand(RhythmCommand command) {

@@ -28,6 +28,7 @@ class SettingsStore;
 class TapSequence;
 class TfrmFlash;
 class TfrmMeter;
+class TfrmOrganizePresets;
 class TfrmOptions;
 class TfrmTipOfTheDay;
 class TTimer1;
@@ -50,6 +51,10 @@ class TfrmMain : public QWidget {
   void RhythmChanged();
   void RunRhythmCommand(RhythmCommand command);
   void OpenMeterEditor();
+  void OpenPresets();
+  // A preset changed tempo and rhythm: the display and an open meter
+  // constructor follow, without taking the focus from the presets.
+  void RhythmApplied();
 
   // Display panel.
   void UpdateLabels();
@@ -159,6 +164,7 @@ class TfrmMain : public QWidget {
   TfrmOptions* options_ = nullptr;
   TfrmFlash* flasher_ = nullptr;
   TfrmMeter* meter_ = nullptr;
+  TfrmOrganizePresets* presets_ = nullptr;
   QAction* flasherItem_ = nullptr;
   QList<QAction*> optionItems_;
   std::unique_ptr<TapSequence> tapSequence_;

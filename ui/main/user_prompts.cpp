@@ -39,7 +39,9 @@ MsgAnswer ShowMessage(const MessageRequest& request) {
   if (Responder()) return Responder()(request);
   QString text = request.text;
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const auto buttons = request.buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+  const auto buttons = request.buttons == MsgButtons::YesNo      ? QMessageBox::Yes | QMessageBox::No
+                       : request.buttons == MsgButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                                 : QMessageBox::Ok;
   QMessageBox box(QtIcon(request.icon), request.caption, text, buttons, request.owner);
   QCheckBox* check = nullptr;
   if (!request.checkBoxText.isEmpty() && request.checked) {
@@ -49,7 +51,11 @@ MsgAnswer ShowMessage(const MessageRequest& request) {
   }
   const int answer = box.exec();
   if (check) *request.checked = check->isChecked();
-  if (request.buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+  switch (request.buttons) {
+    case MsgButtons::Ok: return MsgAnswer::Ok;
+    case MsgButtons::OkCancel: return answer == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    case MsgButtons::YesNo: break;
+  }
   return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 

@@ -10,8 +10,8 @@ class QWidget;
 namespace corvane {
 
 enum class MsgIcon { None, Information, Warning, Error };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+enum class MsgButtons { Ok, YesNo, OkCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 struct MessageRequest {
   MessageRequest(QWidget* owner, QString caption, QString text, MsgIcon icon, MsgButtons buttons,

@@ -1,0 +1,78 @@
+#pragma once
+// "User Presets": the list of the user's presets, kept in the presets file.
+// A click on a preset applies it to the running metronome; "Save As..."
+// stores the current rhythm; "Edit..." and "Delete" change the list; the
+// search box finds a preset by part of its name. Every change is saved at
+// once, and the list is saved again when the program closes.
+#include <QDialog>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "presets/name_collation.h"
+#include "presets/preset_list.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeView;
+
+namespace corvane {
+
+class PresetTableModel;
+class TfrmAskPresetName;
+class TfrmMain;
+
+class TfrmOrganizePresets : public QDialog {
+  Q_OBJECT
+ public:
+  // FormCreate: reads the presets file. An unreadable file is kept as
+  // "zkpresets.xml.bad" and reported once; the list then starts empty.
+  explicit TfrmOrganizePresets(TfrmMain& main);
+  ~TfrmOrganizePresets() override;
+
+  // Writes the list to the presets file; reports a failure (once until a
+  // save succeeds again) and returns false. The old file stays then.
+  bool Save();
+
+  const PresetList& List() const { return list_; }
+  std::optional<size_t> Selected() const;
+
+  void reject() override;  // Esc and "Close" hide the window
+
+ protected:
+  void showEvent(QShowEvent* event) override;  // typing searches at once
+
+ private:
+  void CreateControls();
+  void Load();
+  void Select(std::optional<size_t> row);
+  void ListView1Click();
+  void ListView1DblClick();
+  void Delete1Click();
+  void btnSaveAsClick();
+  void edtSearchChange(const QString& text);
+  void ApplySelected();
+  void Changed(std::optional<size_t> select);  // the list changed: show, select, save
+
+  TfrmMain& main_;
+  NameCollation collation_;
+  PresetList list_{collation_};
+  std::unique_ptr<PresetTableModel> model_;
+  std::filesystem::path file_;      // empty: the data folder could not be had
+  bool saveFailureShown_ = false;
+  bool saving_ = true;              // off when an unreadable file could not be moved aside
+  TfrmAskPresetName* namePrompt_ = nullptr;
+
+  QTreeView* ListView1 = nullptr;
+  QPushButton* btnSaveAs = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // "Edit..."
+  QPushButton* BitBtn2 = nullptr;  // "Delete"
+  QLineEdit* edtSearch = nullptr;
+  QAction* searchButton_ = nullptr;
+  QPushButton* bbtnOK = nullptr;   // "Close"
+  QMenu* PopupMenu1 = nullptr;
+};
+
+}  // namespace corvane

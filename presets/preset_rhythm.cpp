@@ -1,0 +1,59 @@
+#include "presets/preset_rhythm.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/engine_limits.h"
+#include "engine/engine_settings.h"
+
+namespace corvane {
+
+std::optional<double> ParsePresetTempo(std::string_view text, std::string_view localeDecimalPoint) {
+  std::string number(text);
+  if (!localeDecimalPoint.empty() && localeDecimalPoint != ".") {
+    if (const size_t at = text.find(localeDecimalPoint); at != std::string_view::npos) {
+      number.assign(text.substr(0, at));
+      number += '.';
+      number += text.substr(at + localeDecimalPoint.size());
+    }
+  }
+  double value = 0;
+  const char* end = number.data() + number.size();
+  const auto [stop, err] = std::from_chars(number.data(), end, value, std::chars_format::fixed);
+  if (number.empty() || err != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string FormatPresetTempo(double bpm) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15g", bpm);  // the C locale's '.', whatever the user's
+  return text;
+}
+
+std::optional<long long> ParsePresetDivisor(std::string_view text) {
+  long long value = 0;
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  if (!text.empty() && text.front() == '+') ++begin;
+  const auto [stop, err] = std::from_chars(begin, end, value);
+  if (begin == end || err != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+std::optional<PresetRhythm> RhythmOfPreset(const Preset& preset, std::string_view localeDecimalPoint) {
+  const std::optional<long long> divisor = ParsePresetDivisor(preset.beatdiv);
+  if (!divisor) return std::nullopt;
+  PresetRhythm rhythm;
+  rhythm.tempo = ParsePresetTempo(preset.tempo, localeDecimalPoint);
+  if (!preset.meter.empty()) rhythm.meter = preset.meter;
+  rhythm.subbeats = preset.submeter;
+  rhythm.beatDivisor = ClampDivisor(*divisor);
+  return rhythm;
+}
+
+Preset PresetOfRhythm(std::string name, const EngineSettings& s) {
+  return {std::move(name), FormatPresetTempo(s.BPM), s.Meter.Get(), s.Subbeats.Get(), std::to_string(s.BeatDivisor.load())};
+}
+
+}  // namespace corvane

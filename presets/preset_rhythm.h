@@ -1,0 +1,37 @@
+#pragma once
+// Between presets and the running metronome: what applying a preset changes,
+// and the preset "Save As..." makes of the current rhythm.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "presets/preset_file.h"
+
+namespace corvane {
+
+struct EngineSettings;
+
+// A preset's tempo: a finite number written with '.' or with the user's
+// decimal separator ("97.5", "97,5"); nothing for any other text.
+std::optional<double> ParsePresetTempo(std::string_view text, std::string_view localeDecimalPoint);
+// As presets store it: a whole tempo without fraction ("120"), otherwise up
+// to 15 significant digits, always with '.' ("97.5").
+std::string FormatPresetTempo(double bpm);
+// A preset's divisor: a whole number; nothing for any other text.
+std::optional<long long> ParsePresetDivisor(std::string_view text);
+
+struct PresetRhythm {
+  std::optional<double> tempo;       // set with the limits off; absent: the tempo stays
+  std::optional<std::string> meter;  // absent (empty in the preset): the meter stays
+  std::string subbeats;              // always set, also when empty
+  int beatDivisor = 1;               // held by ClampDivisor
+};
+
+// What applying the preset changes. Nothing at all when its divisor is not a
+// whole number: a bad divisor is found before anything else changes.
+std::optional<PresetRhythm> RhythmOfPreset(const Preset& preset, std::string_view localeDecimalPoint);
+
+// The current rhythm under a name, as "Save As..." stores it.
+Preset PresetOfRhythm(std::string name, const EngineSettings& settings);
+
+}  // namespace corvane
