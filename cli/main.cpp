@@ -5,15 +5,23 @@
 #include <string>
 
 #include "cli/cli_args.h"
+#include "cli/export.h"
 #include "cli/play.h"
 #include "cli/render_setup.h"
 #include "engine/engine.h"
 #include "engine/meter.h"
-#include "engine/playback_renderer.h"
+#include "engine/offline_render.h"
 #include "export/wav_writer.h"
+#include "settings/atomic_file.h"
+#include "settings/replacing_file.h"
 
 namespace corvane::cli {
 namespace {
+
+int CannotWrite(const std::string& file, const std::string& why) {
+  std::fprintf(stderr, "corvane-cli: cannot write %s: %s\n", file.c_str(), why.c_str());
+  return 2;
+}
 
 constexpr const char* kUsage =
     "usage:\n"
@@ -21,6 +29,8 @@ constexpr const char* kUsage =
     "      [--divisor N] [--subbeats PATTERN] [--gains DOWNBEAT,BEAT,SUBBEAT,BELL]\n"
     "      [--mix-with-beat] [--no-bell] [--fadeout] [--boost] [--sound1 FILE] [--sound2 FILE]\n"
     "      [--bell FILE] [--seed N] [--block SAMPLES] [--notifications FILE]\n"
+    "  corvane-cli export -o OUT.wav|OUT.mp3 [--format wav|mp3] [--loop | --bars N | --seconds S]\n"
+    "      [render options but --fadeout and --notifications]\n"
     "  corvane-cli formula PATTERN [--divisor N]\n"
     "  corvane-cli layout FORMULA\n"
     "  corvane-cli devices\n"
@@ -40,37 +50,26 @@ int Render(ArgReader& args) {
   if (output.empty()) throw UsageError("render needs -o OUT.wav");
   setup.ApplyToEngine();
 
-  const uint64_t total = setup.samples.value_or(10 * kSampleRate);
-  PlaybackRenderer renderer(Engine().Settings, Engine().Sounds);
-  renderer.StartState();
-  std::vector<int16_t> samples;
-  samples.reserve(total);
-  std::string lines;
-  uint64_t start = 0;
-  while (start < total) {
-    const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(setup.block, total - start));
-    samples.resize(start + n);
-    renderer.dsbufpos = 0;
-    renderer.FillMemBuffer(samples.data() + start, n * 2);
-    for (size_t k = 0; k < renderer.notf.size(); ++k)
-      lines += std::to_string(start + renderer.notf[k] / 2) + " " + std::to_string(renderer.notb[k]) + "\n";
-    renderer.notf.clear();
-    renderer.notb.clear();
-    start += n;
-    if (renderer.FadeoutFinished()) break;
-  }
-  std::string error;
-  if (!WriteWavFile(output, samples, &error)) {
-    std::fprintf(stderr, "corvane-cli: cannot write %s: %s\n", output.c_str(), error.c_str());
-    return 2;
-  }
+  // Streamed to the file; the header is completed once the length is known
+  // (a fade-out may end the track early).
+  ReplacingFile file;
+  if (!file.Open(output) || !file.Write(WavHeader44(0))) return CannotWrite(output, file.Error());
+  OfflineRender render(Engine().Settings, Engine().Sounds);
+  render.SetFadeout(setup.fadeout);
+  render.SetKeepEvents(!setup.notifications.empty());
+  std::vector<uint8_t> bytes;
+  RenderOffline(render, setup.samples.value_or(10 * kSampleRate), setup.block, [&](std::span<const int16_t> block) {
+    bytes.clear();
+    AppendSamples(bytes, block.data(), block.size());
+    return file.Write(bytes);
+  });
+  const auto dataBytes = static_cast<uint32_t>(file.Size() - 44);
+  if (!file.WriteAt(0, WavHeader44(dataBytes)) || !file.Commit()) return CannotWrite(output, file.Error());
   if (!setup.notifications.empty()) {
-    std::ofstream out(setup.notifications, std::ios::trunc);
-    out << lines;
-    if (!out.flush()) {
-      std::fprintf(stderr, "corvane-cli: cannot write %s\n", setup.notifications.c_str());
-      return 2;
-    }
+    std::string lines;
+    for (const BeatEvent& e : render.Events()) lines += std::to_string(e.sample) + " " + std::to_string(e.code) + "\n";
+    std::string error;
+    if (!WriteFileAtomically(setup.notifications, lines, &error)) return CannotWrite(setup.notifications, error);
   }
   return 0;
 }
@@ -113,6 +112,7 @@ int main(int argc, char** argv) {
   ArgReader args(argc, argv, 2);
   try {
     if (command == "render") return Render(args);
+    if (command == "export") return Export(args);
     if (command == "formula") return Formula(args);
     if (command == "layout") return Layout(args);
     if (command == "devices") return Devices(args);

@@ -12,6 +12,9 @@ namespace corvane::cli {
 
 namespace {
 
+// As many as a WAV file holds.
+constexpr long long kMaxSamples = (4294967295ll - 36) / 2;
+
 void LoadOrFail(SoundSlot slot, const std::string& given, const char* shipped, bool boost) {
   const std::filesystem::path file = given.empty() ? ProgramDataDir() / shipped : std::filesystem::path(given);
   std::error_code ec;
@@ -67,7 +70,7 @@ bool RenderSetup::Take(const std::string& o, ArgReader& args) {
     seed = static_cast<uint32_t>(s);
   } else if (o == "--samples") {
     long long n = ParseInteger(o, args.Value(o));
-    if (n < 0 || n > 0x7FFFFFFFll) throw UsageError("--samples must lie between 0 and 2147483647");
+    if (n < 0 || n > kMaxSamples) throw UsageError("--samples must lie between 0 and 2147483629");
     samples = static_cast<uint64_t>(n);
   } else if (o == "--seconds") {
     double s = ParseNumber(o, args.Value(o));

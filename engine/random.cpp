@@ -19,6 +19,13 @@ double Random() {
   return next / 4294967296.0;
 }
 
+uint32_t TakeRandomSequence() {
+  uint32_t old = seed.load(std::memory_order_relaxed);
+  while (!seed.compare_exchange_weak(old, old * 134775813u + 1u, std::memory_order_relaxed)) {
+  }
+  return old;
+}
+
 void RandomizeFromClock() {
   auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
                std::chrono::system_clock::now().time_since_epoch().count();

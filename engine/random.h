@@ -10,4 +10,14 @@ void RandSeed(uint32_t seed);
 double Random();            // uniform in [0, 1)
 void RandomizeFromClock();  // seeds once from the clock at start-up
 
+// A sequence of its own for one rendering, continuing the program-wide one
+// from where it stands: alone, it gives exactly what Random() would have;
+// beside another rendering (an export while the metronome plays) neither
+// changes the other's dither. The program-wide generator moves on one step.
+uint32_t TakeRandomSequence();
+inline double NextRandom(uint32_t& state) {
+  state = state * 134775813u + 1u;
+  return state / 4294967296.0;
+}
+
 }  // namespace corvane

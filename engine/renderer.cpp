@@ -84,6 +84,10 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   unsigned char cell = SymbolAt(meter, p.CellIndex);
   uint32_t beatOffset = L * static_cast<uint32_t>((p.CellIndex - 1) % D);
 
+  if (!p.ditherStarted) {
+    p.dither = TakeRandomSequence();
+    p.ditherStarted = true;
+  }
   for (uint32_t i = 0; i < count; ++i) {
     double acc = 0.0;
     bool silent = false;
@@ -111,7 +115,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       beatOffset = L * static_cast<uint32_t>(cellInBeat);
       if (listener) listener->BeatNotification(i, NotificationCode(p.CellIndex, cell));
       // The dither lengthens the cell by one sample with probability Frac(x).
-      silent = fracX >= Random();
+      silent = fracX >= NextRandom(p.dither);
     }
     if (!silent) {
       if (N > 0) {

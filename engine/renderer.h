@@ -25,6 +25,8 @@ struct RenderPosition {
   int16_t SubbeatIndex = 1;  // 1-based next subbeat within the beat
   double FadeDivisor = 1.0001;
   bool fadeoutEnded = false;  // the end of the fade-out has been reported
+  bool ditherStarted = false;  // the dither's own sequence, taken at the first block
+  uint32_t dither = 0;
 
   void Reset() { *this = RenderPosition{}; }
 };
@@ -55,6 +57,13 @@ class RenderListener {
 // Notification code: cell number in bits 0-15, symbol in bits 16-31.
 inline uint32_t NotificationCode(int cell, unsigned char symbol) {
   return static_cast<uint16_t>(cell) + 65536u * symbol;
+}
+struct Notification {
+  int16_t cell;
+  unsigned char symbol;
+};
+inline Notification DecodeNotification(uint32_t code) {
+  return {static_cast<int16_t>(code & 0xFFFF), static_cast<unsigned char>(code >> 16)};
 }
 
 // Beat length in samples for a tempo, as the renderer plays it (ClampTempo).

@@ -99,9 +99,9 @@ void TStreamingBuffer::FillNextHalf() {
 }
 
 void TStreamingBuffer::DispatchNotification() {
-  const uint32_t code = notb.front();
-  const auto cell = static_cast<int16_t>(code & 0xFFFF);
-  const auto kind = static_cast<uint8_t>(BeatKindOf(static_cast<char>(code >> 16)));
+  const Notification n = DecodeNotification(notb.front());
+  const int16_t cell = n.cell;
+  const auto kind = static_cast<uint8_t>(BeatKindOf(static_cast<char>(n.symbol)));
   status_.ShownBeat.store(cell, std::memory_order_relaxed);
   status_.ShownBeatKind.store(kind, std::memory_order_relaxed);
   if (ui_ && ui_->MainWindowVisible()) {

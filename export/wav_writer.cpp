@@ -1,7 +1,9 @@
 #include "export/wav_writer.h"
 
+#include <bit>
+#include <cstring>
+
 #include "engine/engine_limits.h"
-#include "settings/atomic_file.h"
 
 namespace corvane {
 
@@ -12,11 +14,11 @@ void Put(std::vector<uint8_t>& b, uint32_t v, int bytes) {
 void PutId(std::vector<uint8_t>& b, const char* id) { b.insert(b.end(), id, id + 4); }
 }  // namespace
 
-std::vector<uint8_t> WavHeader44(uint32_t dataBytes) {
+std::vector<uint8_t> WavHeader44(uint32_t dataBytes, bool withLoopChunk) {
   std::vector<uint8_t> h;
   h.reserve(44);
   PutId(h, "RIFF");
-  Put(h, dataBytes + 36, 4);
+  Put(h, dataBytes + (withLoopChunk ? 68 : 36), 4);
   PutId(h, "WAVE");
   PutId(h, "fmt ");
   Put(h, 16, 4);
@@ -31,17 +33,33 @@ std::vector<uint8_t> WavHeader44(uint32_t dataBytes) {
   return h;
 }
 
-bool WriteWavFile(const std::filesystem::path& path, const std::vector<int16_t>& samples, std::string* error) {
-  const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  std::vector<uint8_t> header = WavHeader44(dataBytes);
-  std::string contents(header.begin(), header.end());
-  contents.reserve(header.size() + dataBytes);
-  for (int16_t s : samples) {
-    const auto u = static_cast<uint16_t>(s);
-    contents += static_cast<char>(u & 0xFF);
-    contents += static_cast<char>(u >> 8);
+std::vector<uint8_t> AcidLoopChunk(uint32_t beats, uint64_t loopSamples) {
+  std::vector<uint8_t> c;
+  c.reserve(32);
+  PutId(c, "acid");
+  Put(c, 24, 4);
+  Put(c, 0, 4);       // flags
+  Put(c, 60, 2);      // root note
+  Put(c, 0x8000, 2);
+  Put(c, 0, 4);
+  Put(c, beats, 4);
+  Put(c, 4, 2);       // meter denominator
+  Put(c, 4, 2);       // meter numerator
+  // beats x 60 / tempo = the loop's length in seconds.
+  const double seconds = static_cast<double>(loopSamples) / kSampleRate;
+  const float tempo = seconds > 0 ? static_cast<float>(beats * 60.0 / seconds) : 120.0f;
+  Put(c, std::bit_cast<uint32_t>(tempo), 4);
+  return c;
+}
+
+void AppendSamples(std::vector<uint8_t>& out, const int16_t* samples, size_t count) {
+  const size_t at = out.size();
+  out.resize(at + 2 * count);
+  for (size_t i = 0; i < count; ++i) {
+    const auto u = static_cast<uint16_t>(samples[i]);
+    out[at + 2 * i] = static_cast<uint8_t>(u & 0xFF);
+    out[at + 2 * i + 1] = static_cast<uint8_t>(u >> 8);
   }
-  return WriteFileAtomically(path, contents, error);
 }
 
 }  // namespace corvane

@@ -1,17 +1,25 @@
 #pragma once
-// Plain WAV files as the program exports them: a 44-byte header (mono,
-// 16-bit, 44,100 Hz PCM) followed by the samples.
+// The WAV files the program writes: a 44-byte header (mono, 16-bit,
+// 44,100 Hz PCM), the samples, and for a loopable bar a 32-byte "acid" loop
+// chunk after them, which loop-aware recording programs read.
+#include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace corvane {
 
-std::vector<uint8_t> WavHeader44(uint32_t dataBytes);
+// The RIFF size field covers the loop chunk when there is one.
+std::vector<uint8_t> WavHeader44(uint32_t dataBytes, bool withLoopChunk = false);
 
-// Writes header and samples through a temporary file renamed into place.
-bool WriteWavFile(const std::filesystem::path& path, const std::vector<int16_t>& samples,
-                  std::string* error = nullptr);
+// The loop chunk for a bar of `beats` beats lasting `loopSamples` samples. Its
+// tempo is the one at which the beats fill the loop exactly.
+std::vector<uint8_t> AcidLoopChunk(uint32_t beats, uint64_t loopSamples);
+
+// The largest sample data a WAV file holds with the loop chunk: the 32-bit
+// RIFF size field must not wrap.
+inline constexpr uint64_t kMaxWavDataBytes = 4294967295ull - 68;
+
+// Little-endian sample bytes.
+void AppendSamples(std::vector<uint8_t>& out, const int16_t* samples, size_t count);
 
 }  // namespace corvane

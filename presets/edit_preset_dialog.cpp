@@ -7,15 +7,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace corvane {
+#include "ui/main/named_widget.h"
 
-namespace {
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-}  // namespace
+namespace corvane {
 
 TfrmEditPreset::TfrmEditPreset(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmEditPreset"));

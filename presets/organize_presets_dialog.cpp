@@ -19,6 +19,7 @@
 #include "presets/preset_rhythm.h"
 #include "presets/preset_table_model.h"
 #include "settings/app_paths.h"
+#include "ui/main/named_widget.h"
 #include "ui/main/main_window.h"
 #include "ui/main/user_prompts.h"
 
@@ -26,11 +27,6 @@ namespace corvane {
 
 namespace {
 
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 // The search box's button: a magnifier while it is empty, a cross to clear it.
 QIcon SearchIcon(bool clear) {

@@ -141,6 +141,44 @@ TEST_F(Cli, GainsAndFlagsReachTheirSounds) {
   }
 }
 
+TEST_F(Cli, ExportWritesWhatRenderRendersAndMp3LastsAsLong) {
+  const std::string rhythm = " --tempo 96 --meter XxX_x --subbeats s_s --seed 7";
+  ASSERT_EQ(RunCli("export -o " + Out("e.wav") + " --bars 4" + rhythm).exitCode, 0);
+  // Four bars of five cells at 96 BPM: round(20 x 2,646,000 / 96) samples.
+  ASSERT_EQ(RunCli("render -o " + Out("r.wav") + " --samples 551250" + rhythm).exitCode, 0);
+  std::string exported, rendered;
+  ASSERT_TRUE(ReadWholeFile(dir / "e.wav", exported));
+  ASSERT_TRUE(ReadWholeFile(dir / "r.wav", rendered));
+  EXPECT_EQ(exported.size(), 44u + 2 * 551250);
+  EXPECT_EQ(exported, rendered);  // byte for byte, header included
+
+  ASSERT_EQ(RunCli("export -o " + Out("loop.wav") + " --loop" + rhythm).exitCode, 0);
+  std::string loop;
+  ASSERT_TRUE(ReadWholeFile(dir / "loop.wav", loop));
+  EXPECT_EQ(loop.size(), 44u + 2 * 137812 + 32);  // 137,812.5 samples, halves to even
+  EXPECT_EQ(loop.substr(44 + 2 * 137812, 4), "acid");
+
+  ASSERT_EQ(RunCli("export -o " + Out("e.mp3") + " --seconds 3" + rhythm).exitCode, 0);
+  // mpg123 decodes it to as many samples, but for the encoder's delay and
+  // its last frame.
+  const std::string command = "mpg123 -q -w \"" + (dir / "d.wav").string() + "\" \"" + (dir / "e.mp3").string() + "\" 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::string pcm;
+  ASSERT_TRUE(ReadWholeFile(dir / "d.wav", pcm));
+  const long long samples = static_cast<long long>(pcm.size() - 44) / 2;
+  EXPECT_GE(samples, 3 * 44100);
+  EXPECT_LE(samples, 3 * 44100 + 1152 + 1105 + 576);
+
+  for (const std::string& wrong : {"export -o " + Out("x.mp3") + " --loop", "export -o " + Out("x.wav") + " --loop --bars 2",
+                                   "export -o " + Out("x.wav") + " --bars 0", "export -o " + Out("x.wav") + " --fadeout",
+                                   "export -o " + Out("x.wav") + " --format flac", std::string("export --bars 2")}) {
+    const auto r = RunCli(wrong);
+    EXPECT_EQ(r.exitCode, 2) << wrong;
+    EXPECT_NE(r.output.find("corvane-cli: "), std::string::npos) << wrong;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.wav"));
+}
+
 TEST_F(Cli, PrintsFormulasAndLayouts) {
   EXPECT_EQ(RunCli("formula XxxXx").output, "3+2\n");
   EXPECT_EQ(RunCli("formula X_x_x --divisor 2").output, "5/2\n");

@@ -159,6 +159,19 @@ class WindowTest : public QObject {
   EngineSettings& S() { return Engine().Settings; }
   // What a test class adds to each test function's start, inside the sandbox.
   virtual void Prepare() {}
+  // Runs act on the next modal window of that object name once it is up
+  // (exec() blocks the test until act closes it).
+  void WhenModal(const QString& name, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [timer, name, act] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || modal->objectName() != name) return;
+      timer->stop();
+      timer->deleteLater();
+      act(modal);
+    });
+    timer->start(5);
+  }
 
   std::unique_ptr<GuiSandbox> sandbox;
   std::unique_ptr<ProgramWindows> program;

@@ -62,20 +62,8 @@ class PresetsTest : public WindowTest {
     const QRect cell = List()->visualRect(List()->model()->index(row, 0));
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, cell.center());
   }
-  // Runs `act` on the next modal dialog once it is up (exec() blocks the test).
-  void WhenModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [timer, act] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-      }
-    });
-    timer->start(5);
-  }
   void SaveAs(const QString& name) {
-    WhenModal([name](QWidget* prompt) {
+    WhenModal("frmAskPresetName", [name](QWidget* prompt) {
       FindControl<QLineEdit>(prompt, "edtName")->setText(name);
       FindControl<QPushButton>(prompt, "OKBtn")->click();
     });
@@ -127,7 +115,7 @@ class PresetsTest : public WindowTest {
     Create();
     Open();
     bool enabledEmpty = true, enabledNamed = false;
-    WhenModal([&](QWidget* prompt) {
+    WhenModal("frmAskPresetName", [&](QWidget* prompt) {
       auto* edit = FindControl<QLineEdit>(prompt, "edtName");
       auto* ok = FindControl<QPushButton>(prompt, "OKBtn");
       edit->setText("   ");
@@ -199,7 +187,7 @@ class PresetsTest : public WindowTest {
     QFETCH(bool, ok);
     bool okEnabled = false;
     QString divisorShown;
-    WhenModal([&](QWidget* editor) {
+    WhenModal("frmEditPreset", [&](QWidget* editor) {
       FindControl<QLineEdit>(editor, "edtName")->setText("Zeta");
       FindControl<QLineEdit>(editor, "edtTempo")->setText("66");
       if (!subbeats.isEmpty()) FindControl<QLineEdit>(editor, "edtSubbeat")->setText(subbeats);

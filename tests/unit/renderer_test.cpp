@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/random.h"
+#include "engine/offline_render.h"
 #include "engine/renderer.h"
 
 namespace corvane {
@@ -14,57 +15,42 @@ SoundSnapshot Constant(int16_t value, size_t count) {
   return std::make_shared<const SoundSamples>(SoundSamples{std::vector<int16_t>(count, value)});
 }
 
-struct Event {
-  uint64_t sample;
-  uint32_t code;
-};
-
-// Renders in blocks like playback does and records notifications with their
-// absolute sample positions.
-class Recorder : public RenderListener {
+// Renders through the offline render loop with fixed inputs, which a test
+// may change between renders.
+class Recorder {
  public:
-  explicit Recorder(RenderInputs inputs) : in(std::move(inputs)) {}
+  explicit Recorder(RenderInputs inputs) : in(std::move(inputs)), render([this] { return in; }) {}
 
   std::vector<int16_t> Render(uint64_t total, uint32_t block = 8192, bool fade = false) {
-    std::vector<int16_t> out(total);
-    for (uint64_t start = 0; start < total; start += block) {
-      uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(block, total - start));
-      blockStart = start;
-      MixBlock(pos, in, out.data() + start, n, this, fade);
-    }
+    std::vector<int16_t> out;
+    out.reserve(total);
+    render.SetFadeout(fade);
+    RenderOffline(render, total, block, [&](std::span<const int16_t> b) {
+      out.insert(out.end(), b.begin(), b.end());
+      return true;
+    });
     return out;
   }
-  // The same when only the notifications matter: one block, used again.
-  void Play(uint64_t total, uint32_t block = 8192) {
-    std::vector<int16_t> out(block);
-    for (uint64_t start = 0; start < total; start += block) {
-      uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(block, total - start));
-      blockStart = start;
-      MixBlock(pos, in, out.data(), n, this, false);
-    }
+  // The same when only the notifications matter: no samples kept.
+  void Play(uint64_t total) {
+    RenderOffline(render, total, 8192, [](std::span<const int16_t>) { return true; });
   }
   std::vector<uint64_t> CellStarts() const {
-    std::vector<uint64_t> starts = {0};
-    for (const Event& e : events)
-      if ((e.code >> 16) != 's') starts.push_back(e.sample);
+    std::vector<uint64_t> starts;
+    for (const BeatEvent& e : render.Events())
+      if (DecodeNotification(e.code).symbol != 's') starts.push_back(e.sample);
     return starts;
   }
   std::vector<uint64_t> SubbeatStarts() const {
     std::vector<uint64_t> starts;
-    for (const Event& e : events)
-      if ((e.code >> 16) == 's') starts.push_back(e.sample);
+    for (const BeatEvent& e : render.Events())
+      if (DecodeNotification(e.code).symbol == 's') starts.push_back(e.sample);
     return starts;
   }
+  const std::vector<BeatEvent>& Events() const { return render.Events(); }
 
   RenderInputs in;
-  RenderPosition pos;
-  std::vector<Event> events;
-  std::vector<uint64_t> fadeoutEnds;
-  uint64_t blockStart = 0;
-
- private:
-  void BeatNotification(uint32_t i, uint32_t code) override { events.push_back({blockStart + i, code}); }
-  void FadeoutEnded() override { fadeoutEnds.push_back(events.size()); }
+  OfflineRender render;
 };
 
 RenderInputs Inputs(double bpm, const char* meter, int divisor = 1, const char* subbeats = "") {
@@ -103,8 +89,9 @@ TEST_F(Renderer, At120BpmEveryBeatLasts22050Samples) {
   EXPECT_EQ(out[100], 0);
   EXPECT_EQ(out[22050], 500);
   EXPECT_EQ(out[4 * 22050], 1000);
-  EXPECT_EQ(r.events[0].code, NotificationCode(2, 'x'));
-  EXPECT_EQ(r.events[3].code, NotificationCode(1, 'X'));
+  EXPECT_EQ(r.Events()[0].code, NotificationCode(1, 'X'));  // the start
+  EXPECT_EQ(r.Events()[1].code, NotificationCode(2, 'x'));
+  EXPECT_EQ(r.Events()[4].code, NotificationCode(1, 'X'));
 }
 
 TEST_F(Renderer, At130BpmTheDitherKeepsTheExactMeanBeat) {
@@ -215,10 +202,11 @@ TEST_F(Renderer, FadeoutStopsAtTheEighteenthCell) {
   in.AutoFadeout = true;
   Recorder r(in);
   auto out = r.Render(4410 * 20, 4096, true);
-  ASSERT_EQ(r.fadeoutEnds.size(), 1u);
-  // Reported at the 17th boundary after the start, which begins cell 18
-  // (silent cells count too), before that cell's notification.
-  EXPECT_EQ(r.fadeoutEnds[0], 16u);
+  // It runs out at the 17th boundary, which begins cell 18 (silent cells
+  // count too); that cell's block is the last.
+  EXPECT_TRUE(r.render.FadeoutFinished());
+  EXPECT_EQ(out.size(), (17u * 4410 / 4096 + 1) * 4096);
+  EXPECT_EQ(r.CellStarts().size(), 18u);
   EXPECT_EQ(out[0], 1000);  // 1000 / 1.0001 rounds back to 1000
   EXPECT_LT(std::abs(out[r.CellStarts()[15]]), 40);
 }
@@ -253,7 +241,7 @@ TEST_F(Renderer, PatternsFromBrokenStoresNeverReadOutOfBounds) {
   empty.in.BeatDivisor = 0;
   auto out = empty.Render(50000);
   EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; }));
-  for (const Event& e : empty.events) EXPECT_EQ(e.code, NotificationCode(1, 0));
+  for (const BeatEvent& e : empty.Events()) EXPECT_EQ(e.code, NotificationCode(1, 0));
 
   Recorder wild(Inputs(1e12, "Xx", -5, "s"));
   wild.in.BPM = std::nan("");

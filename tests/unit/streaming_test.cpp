@@ -8,7 +8,8 @@
 #include "engine/audio_engine.h"
 #include "engine/engine_ui.h"
 #include "engine/meter.h"
-#include "engine/playback_renderer.h"
+#include "engine/offline_render.h"
+#include "export/export_job.h"
 #include "engine/poll_timer.h"
 #include "manual_poll_timer.h"
 #include "engine/streaming.h"
@@ -95,19 +96,12 @@ TEST_F(Streaming, EveryNotificationArrivesInOrderAsTheCursorPassesIt) {
   s.SetSubbeats("ssss");
   // What the renderer queues, for comparison: the same start state and seed.
   RandSeed(77);
-  PlaybackRenderer reference(s, Engine().Sounds);
-  reference.StartState();
+  OfflineRender reference(s, Engine().Sounds);
+  RenderOffline(reference, 44100 * 4, 8192, [](std::span<const int16_t>) { return true; });
   std::vector<std::pair<uint64_t, std::pair<int, int>>> expected;
-  std::vector<int16_t> block(8192);
-  for (uint64_t start = 0; start < 44100 * 4; start += 8192) {
-    reference.dsbufpos = 0;
-    reference.FillMemBuffer(block.data(), 8192 * 2);
-    for (size_t k = 0; k < reference.notf.size(); ++k) {
-      const uint32_t code = reference.notb[k];
-      expected.push_back({start + reference.notf[k] / 2, {static_cast<int>(code & 0xFFFF), BeatKindOf(static_cast<char>(code >> 16))}});
-    }
-    reference.notf.clear();
-    reference.notb.clear();
+  for (const BeatEvent& e : reference.Events()) {
+    const Notification n = DecodeNotification(e.code);
+    expected.push_back({e.sample, {n.cell, BeatKindOf(static_cast<char>(n.symbol))}});
   }
 
   RandSeed(77);
@@ -135,11 +129,45 @@ TEST_F(Streaming, RenderedAudioReachesTheBufferHalfByHalf) {
     ASSERT_TRUE(timer.Step());
   }
   RandSeed(5);
-  PlaybackRenderer reference(Engine().Settings, Engine().Sounds);
-  reference.StartState();
-  std::vector<int16_t> expected(heard.size() + 16384);
-  for (size_t start = 0; start < heard.size(); start += 16384) reference.FillMemBuffer(expected.data() + start, 16384 * 2);
-  expected.resize(heard.size());
+  OfflineRender reference(Engine().Settings, Engine().Sounds);
+  std::vector<int16_t> expected;
+  RenderOffline(reference, heard.size(), 16384, [&](std::span<const int16_t> block) {
+    expected.insert(expected.end(), block.begin(), block.end());
+    return true;
+  });
+  EXPECT_EQ(heard, expected);
+}
+
+TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {
+  Engine().Settings.BPM = 131.7;  // a fractional beat: the dither matters
+  Engine().Settings.SetSubbeats("s_s");
+  RandSeed(21);
+  Start();
+  std::vector<int16_t> heard;
+  auto play = [&](int polls) {
+    for (int poll = 0; poll < polls; ++poll) {
+      Stream().Advance(441, &heard);
+      ASSERT_TRUE(timer.Step());
+    }
+  };
+  play(50);
+  const int16_t beatBefore = Engine().Status.ShownBeat;
+  OfflineRender exported(Engine().Settings, Engine().Sounds);
+  ASSERT_EQ(RunExport({dir / "while.wav", ExportFormat::Wav, 2 * 44100 * 3, false, 4}, exported, nullptr,
+                      [](int) { return true; })
+                .status,
+            ExportOutcome::Status::Done);
+  EXPECT_EQ(Engine().Status.ShownBeat, beatBefore);
+  play(150);
+  StopAndWait();
+  // Heard exactly as if no export had run.
+  RandSeed(21);
+  OfflineRender alone(Engine().Settings, Engine().Sounds);
+  std::vector<int16_t> expected;
+  RenderOffline(alone, heard.size(), 8192, [&](std::span<const int16_t> block) {
+    expected.insert(expected.end(), block.begin(), block.end());
+    return true;
+  });
   EXPECT_EQ(heard, expected);
 }
 

@@ -26,6 +26,7 @@
 #include "ui/main/slider_geometry.h"
 #include "ui/main/tap_timer.h"
 #include "ui/main/user_prompts.h"
+#include "export/export_dialog.h"
 #include "presets/organize_presets_dialog.h"
 #include "ui/meter/meter_dialog.h"
 #include "wave/wave.h"
@@ -259,6 +260,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   if (presets_) presets_->Save();  // here, where a failure can still be reported
   delete presets_;
   presets_ = nullptr;
+  delete export_;
+  export_ = nullptr;
   if (flasher_) {
     const QRect g = flasher_->geometry();
     SettingsStore::Batch batch(store_);

@@ -27,6 +27,7 @@ class QtEngineUi;
 class SettingsStore;
 class TapSequence;
 class TfrmFlash;
+class TfrmExport;
 class TfrmMeter;
 class TfrmOrganizePresets;
 class TfrmOptions;
@@ -52,6 +53,7 @@ class TfrmMain : public QWidget {
   void RunRhythmCommand(RhythmCommand command);
   void OpenMeterEditor();
   void OpenPresets();
+  void OpenExport();
   // A preset changed tempo and rhythm: the display and an open meter
   // constructor follow, without taking the focus from the presets.
   void RhythmApplied();
@@ -165,6 +167,7 @@ class TfrmMain : public QWidget {
   TfrmFlash* flasher_ = nullptr;
   TfrmMeter* meter_ = nullptr;
   TfrmOrganizePresets* presets_ = nullptr;
+  TfrmExport* export_ = nullptr;
   QAction* flasherItem_ = nullptr;
   QList<QAction*> optionItems_;
   std::unique_ptr<TapSequence> tapSequence_;

@@ -17,6 +17,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/press_label.h"
 #include "ui/main/user_prompts.h"
+#include "export/export_dialog.h"
 #include "ui/meter/meter_dialog.h"
 
 namespace corvane {
@@ -111,9 +112,9 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
       if (options_) options_->ShowOnPage(options_->CurrentPage());
       break;
     case KeyAction::MeterEditor: OpenMeterEditor(); break;
-    // Diary and export arrive with their windows.
-    case KeyAction::Diary:
-    case KeyAction::Export: break;
+    case KeyAction::Export: OpenExport(); break;
+    // The diary arrives with its window.
+    case KeyAction::Diary: break;
   }
   return true;
 }
@@ -209,7 +210,7 @@ void TfrmMain::CreateMenus() {
     return action;
   };
   item("Diary...", "mniDiary")->setEnabled(false);
-  item("Export into WAV/MP3...", "mniExport")->setEnabled(false);
+  connect(item("Export into WAV/MP3...", "mniExport"), &QAction::triggered, this, [this] { OpenExport(); });
   mainMenu_->addSeparator();
   connect(item("User Manual (PDF)", "mniUserManual"), &QAction::triggered, this, [this] { OpenManual(); });
   connect(item("About...", "mniAbout"), &QAction::triggered, this, [this] { OpenAbout(); });
@@ -221,6 +222,11 @@ void TfrmMain::OpenMeterEditor() {
   meter_->show();
   meter_->raise();
   meter_->activateWindow();
+}
+
+void TfrmMain::OpenExport() {
+  if (!export_) export_ = new TfrmExport(*this);  // created on first use, kept until the window closes
+  export_->exec();
 }
 
 void TfrmMain::OpenManual() {

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/meter.h"
 #include "settings/quiet_setters.h"
+#include "ui/main/named_widget.h"
 #include "ui/main/display_text.h"
 #include "ui/main/main_window.h"
 #include "ui/main/skin.h"
@@ -40,11 +41,6 @@ constexpr std::array<Subdivision, 7> kSubdivisions{{{"rdbNone", "None", ""},
 
 const QColor kInvalidFormula(255, 128, 128);
 
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QLabel* RowLabel(const char* text) {
   auto* label = new QLabel(QString::fromLatin1(text));

@@ -1,0 +1,114 @@
+// "export": the program's export from the command line.
+#include "cli/export.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "cli/render_setup.h"
+#include "engine/engine.h"
+#include "engine/offline_render.h"
+#include "export/export_job.h"
+#include "export/export_length.h"
+#include "export/lame_encoder.h"
+
+namespace corvane::cli {
+
+namespace {
+
+// A bar of '#' on standard error when it is a terminal.
+class ProgressBar {
+ public:
+  ProgressBar() : shown_(::isatty(STDERR_FILENO)) {}
+  ~ProgressBar() {
+    if (shown_ && last_ >= 0) std::fputc('\n', stderr);
+  }
+  bool operator()(int percent) {
+    if (!shown_ || percent == last_) return true;
+    last_ = percent;
+    const int filled = percent * 40 / 100;
+    std::fprintf(stderr, "\r[%.*s%*s] %3d%%", filled, "########################################", 40 - filled, "", percent);
+    std::fflush(stderr);
+    return true;
+  }
+
+ private:
+  bool shown_;
+  int last_ = -1;
+};
+
+ExportFormat FormatOf(const std::string& text) {
+  if (text == "wav") return ExportFormat::Wav;
+  if (text == "mp3") return ExportFormat::Mp3;
+  throw UsageError("--format is wav or mp3");
+}
+
+bool EndsWith(const std::string& s, const char* end) {
+  const std::string e(end);
+  return s.size() >= e.size() && std::equal(e.rbegin(), e.rend(), s.rbegin(),
+                                             [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+}  // namespace
+
+int Export(ArgReader& args) {
+  RenderSetup setup;
+  std::string output;
+  std::optional<ExportFormat> format;
+  std::optional<int> bars;
+  bool loop = false;
+  while (!args.Done()) {
+    const std::string o = args.Next();
+    if (o == "-o" || o == "--output") {
+      output = args.Value(o);
+    } else if (o == "--format") {
+      format = FormatOf(args.Value(o));
+    } else if (o == "--bars") {
+      const long long n = ParseInteger(o, args.Value(o));
+      if (n < 1 || n > kMaxExportBars) throw UsageError("--bars must lie between 1 and 9999");
+      bars = static_cast<int>(n);
+    } else if (o == "--loop") {
+      loop = true;
+    } else if (!setup.Take(o, args)) {
+      throw UsageError("unknown option " + o);
+    }
+  }
+  if (output.empty()) throw UsageError("export needs -o OUT.wav or OUT.mp3");
+  if (setup.fadeout) throw UsageError("export plays no fade-out; leave out --fadeout");
+  if (!setup.notifications.empty()) throw UsageError("export writes no notifications; use render");
+  if (int(loop) + int(bars.has_value()) + int(setup.samples.has_value()) > 1)
+    throw UsageError("give one length: --loop, --bars N, or --seconds S (--samples N)");
+  if (!format) format = EndsWith(output, ".mp3") ? ExportFormat::Mp3 : ExportFormat::Wav;
+  if (loop && *format == ExportFormat::Mp3) throw UsageError("--loop makes a loopable WAV file; MP3 has no loop");
+  setup.ApplyToEngine();
+
+  const BarShape bar{static_cast<int>(setup.meter.size()), setup.tempo, setup.divisor};
+  ExportRequest request;
+  request.file = output;
+  request.format = *format;
+  request.looped = loop;
+  request.loopBeats = static_cast<uint32_t>(setup.meter.size());
+  if (setup.samples)
+    request.bytes = 2 * *setup.samples;
+  else
+    request.bytes = ExportBytes(loop ? ExportLength::OneBar : ExportLength::Bars, bar, bars.value_or(1), 0);
+
+  OfflineRender render(Engine().Settings, Engine().Sounds);
+  LameEncoder encoder;
+  ExportOutcome outcome;
+  {
+    ProgressBar progress;
+    outcome = RunExport(request, render, &encoder, std::ref(progress));
+  }
+  if (outcome.status != ExportOutcome::Status::Done) {
+    std::fprintf(stderr, "corvane-cli: %s: %s\n", output.c_str(), outcome.error.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace corvane::cli

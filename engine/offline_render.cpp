@@ -1,0 +1,51 @@
+#include "engine/offline_render.h"
+
+#include <algorithm>
+
+#include "engine/engine_settings.h"
+#include "engine/sound_bank.h"
+
+namespace corvane {
+
+OfflineRender::OfflineRender(const EngineSettings& settings, const SoundBank& sounds)
+    : OfflineRender([&settings, &sounds] { return RenderInputs::Take(settings, sounds); }) {}
+
+OfflineRender::OfflineRender(std::function<RenderInputs()> inputs) : inputs_(std::move(inputs)) {}
+
+void OfflineRender::Next(int16_t* out, uint32_t count) {
+  const RenderInputs in = inputs_();
+  if (!started_) {
+    // As a playback starts: cell 1 at the first sample, no boundary crossed before it.
+    started_ = true;
+    const unsigned char first = in.Meter && !in.Meter->empty() ? static_cast<unsigned char>(in.Meter->front()) : 0;
+    if (keepEvents_) events_.push_back({0, NotificationCode(1, first)});
+  }
+  MixBlock(position_, in, out, count, this, fadeout_ && in.AutoFadeout);
+  rendered_ += count;
+}
+
+void OfflineRender::BeatNotification(uint32_t sampleInBlock, uint32_t code) {
+  if (keepEvents_) events_.push_back({rendered_ + sampleInBlock, code});
+}
+
+std::vector<BeatEvent> OfflineRender::TakeEvents() {
+  std::vector<BeatEvent> taken;
+  taken.swap(events_);
+  return taken;
+}
+
+uint64_t RenderOffline(OfflineRender& render, uint64_t total, uint32_t block,
+                       const std::function<bool(std::span<const int16_t>)>& sink) {
+  block = std::max<uint32_t>(block, 1);
+  std::vector<int16_t> buffer(static_cast<size_t>(std::min<uint64_t>(block, std::max<uint64_t>(total, 1))));
+  const uint64_t start = render.Rendered();
+  while (render.Rendered() - start < total) {
+    const auto n = static_cast<uint32_t>(std::min<uint64_t>(buffer.size(), total - (render.Rendered() - start)));
+    render.Next(buffer.data(), n);
+    if (!sink(std::span<const int16_t>(buffer.data(), n))) break;
+    if (render.FadeoutFinished()) break;
+  }
+  return render.Rendered() - start;
+}
+
+}  // namespace corvane

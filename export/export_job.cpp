@@ -1,0 +1,101 @@
+#include "export/export_job.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/offline_render.h"
+#include "export/mp3_encoder.h"
+#include "export/wav_writer.h"
+#include "settings/diagnostics.h"
+#include "settings/replacing_file.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr uint32_t kWavBlockBytes = 65536;
+
+int Percent(uint64_t written, uint64_t total) {
+  if (total == 0) return 100;
+  return static_cast<int>(std::min<uint64_t>(100, written * 100 / total));  // MP3 rounds up to whole chunks
+}
+
+ExportOutcome Failed(std::string why) { return {ExportOutcome::Status::Failed, std::move(why)}; }
+
+ExportOutcome WriteError(const ReplacingFile& file) {
+  return Failed("The file could not be written: " + file.Error() + ".");
+}
+
+ExportOutcome ExportWav(const ExportRequest& r, OfflineRender& render, const ExportProgress& progress) {
+  if (r.bytes > kMaxWavDataBytes) return Failed("The export is too long for a WAV file (at most 4 GB).");
+  ReplacingFile file;
+  if (!file.Open(r.file)) return Failed("The file could not be created: " + file.Error() + ".");
+  const auto dataBytes = static_cast<uint32_t>(r.bytes);
+  if (!file.Write(WavHeader44(dataBytes, r.looped))) return WriteError(file);
+  bool cancelled = false;
+  std::vector<uint8_t> bytes;
+  bytes.reserve(kWavBlockBytes);
+  RenderOffline(render, r.bytes / 2, kWavBlockBytes / 2, [&](std::span<const int16_t> block) {
+    bytes.clear();
+    AppendSamples(bytes, block.data(), block.size());
+    if (!file.Write(bytes)) return false;
+    cancelled = !progress(Percent(file.Size() - 44, r.bytes));
+    return !cancelled;
+  });
+  if (!file.Error().empty()) return WriteError(file);
+  if (cancelled) return {ExportOutcome::Status::Cancelled, {}};  // the old file stays
+  if (r.looped && !file.Write(AcidLoopChunk(r.loopBeats, r.bytes / 2))) return WriteError(file);
+  if (!file.Commit()) return WriteError(file);
+  if (r.bytes == 0) progress(100);
+  return {};
+}
+
+ExportOutcome ExportMp3(const ExportRequest& r, OfflineRender& render, Mp3Encoder& encoder,
+                        const ExportProgress& progress) {
+  ReplacingFile file;
+  if (!file.Open(r.file)) return Failed("The file could not be created: " + file.Error() + ".");
+  uint32_t chunk = 0, outputBytes = 0;
+  if (const uint32_t code = encoder.InitStream(&chunk, &outputBytes)) {
+    DebugStr("Error initializing mp3 stream");
+    return Failed("The MP3 encoder could not start (error " + std::to_string(code) + ").");
+  }
+  std::vector<uint8_t> out(outputBytes);
+  uint64_t written = 0;
+  bool cancelled = false;
+  uint32_t failure = 0;
+  // Whole chunks: the last one is completed with the track's continuation.
+  const uint64_t chunks = (r.bytes / 2 + chunk - 1) / chunk;
+  RenderOffline(render, chunks * chunk, chunk, [&](std::span<const int16_t> samples) {
+    uint32_t produced = 0;
+    if ((failure = encoder.EncodeChunk(samples.data(), static_cast<uint32_t>(samples.size()), out.data(), &produced))) {
+      DebugStr("Error encoding mp3 chunk");
+      return false;
+    }
+    if (!file.Write(std::span<const uint8_t>(out.data(), produced))) return false;
+    written += 2ull * samples.size();
+    cancelled = !progress(Percent(written, r.bytes));
+    return !cancelled;
+  });
+  uint32_t produced = 0;
+  const uint32_t finished = failure ? 0 : encoder.DeinitStream(out.data(), &produced);
+  encoder.CloseStream();
+  if (failure || finished) return Failed("The MP3 encoder failed (error " + std::to_string(failure | finished) + ").");
+  if (!file.Write(std::span<const uint8_t>(out.data(), produced)) || !file.Commit()) return WriteError(file);
+  if (cancelled) return {ExportOutcome::Status::Cancelled, {}};  // kept with what was encoded
+  if (chunks == 0) progress(100);
+  return {};
+}
+
+}  // namespace
+
+ExportOutcome RunExport(const ExportRequest& request, OfflineRender& render, Mp3Encoder* encoder,
+                        const ExportProgress& progress) {
+  render.SetKeepEvents(false);
+  if (request.format == ExportFormat::Mp3) {
+    if (!encoder) return Failed("No MP3 encoder is available.");
+    return ExportMp3(request, render, *encoder, progress);
+  }
+  return ExportWav(request, render, progress);
+}
+
+}  // namespace corvane

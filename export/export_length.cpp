@@ -1,0 +1,78 @@
+#include "export/export_length.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/engine_limits.h"
+
+namespace corvane {
+
+namespace {
+double BarSeconds(const BarShape& b) {
+  return b.cells * 60.0 / (ClampTempo(b.bpm) * std::max(1, b.divisor));
+}
+}  // namespace
+
+long long BarsToSeconds(const BarShape& bar, int bars) {
+  return std::llrint(std::nearbyint(BarSeconds(bar) * bars));
+}
+
+int SecondsToBars(const BarShape& bar, long long seconds) {
+  const double bars = std::nearbyint(static_cast<double>(seconds) / BarSeconds(bar));
+  return static_cast<int>(std::clamp(bars, 1.0, static_cast<double>(kMaxExportBars)));
+}
+
+std::string DurationText(long long seconds) {
+  const int held = static_cast<int>(std::clamp<long long>(seconds, 0, kMaxFieldSeconds));
+  char text[16];
+  std::snprintf(text, sizeof text, "%2d:%2d", held / 60, held % 60);
+  return text;
+}
+
+namespace {
+// Minutes from the first two characters, seconds from the last two; a blank
+// reads as 0, so "1 " is 10.
+void SplitDuration(std::string_view text, long long* minutes, long long* seconds) {
+  auto number = [](std::string_view two) {
+    long long n = 0;
+    for (char c : two) n = n * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    return n;
+  };
+  *minutes = number(text.substr(0, std::min<size_t>(2, text.size())));
+  *seconds = number(text.size() >= 2 ? text.substr(text.size() - 2) : text);
+}
+}  // namespace
+
+long long ParseDurationText(std::string_view text) {
+  long long minutes, seconds;
+  SplitDuration(text, &minutes, &seconds);
+  return minutes * 60 + seconds;
+}
+
+std::string StepDurationText(std::string_view text, bool up) {
+  long long minutes, seconds;
+  SplitDuration(text, &minutes, &seconds);
+  if (up) {
+    if (++seconds >= 60) {
+      seconds = 0;
+      ++minutes;
+    }
+  } else if (minutes > 0 || seconds > 1) {
+    if (--seconds < 0) {
+      seconds = 59;
+      --minutes;
+    }
+  }
+  return DurationText(minutes * 60 + seconds);
+}
+
+uint64_t ExportBytes(ExportLength kind, const BarShape& bar, int bars, long long seconds) {
+  if (kind == ExportLength::Time) return 2ull * static_cast<uint64_t>(std::max<long long>(seconds, 0)) * kSampleRate;
+  const double count = kind == ExportLength::OneBar ? 1 : bars;
+  const double samples =
+      std::nearbyint(bar.cells * count * kSamplesPerMinute / (ClampTempo(bar.bpm) * std::max(1, bar.divisor)));
+  return 2 * static_cast<uint64_t>(samples);
+}
+
+}  // namespace corvane

@@ -1,0 +1,64 @@
+#include "export/lame_encoder.h"
+
+#include <lame/lame.h>
+
+namespace corvane {
+
+struct LameEncoder::Lame {
+  lame_global_flags* flags = nullptr;
+  ~Lame() {
+    if (flags) lame_close(flags);
+  }
+};
+
+LameEncoder::LameEncoder() = default;
+LameEncoder::~LameEncoder() = default;
+
+uint32_t LameEncoder::DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) {
+  lame_ = std::make_unique<Lame>();
+  lame_->flags = lame_init();
+  if (!lame_->flags) return 1;
+  lame_global_flags* f = lame_->flags;
+  lame_set_in_samplerate(f, 44100);
+  lame_set_out_samplerate(f, 44100);
+  lame_set_num_channels(f, 1);
+  lame_set_mode(f, MONO);
+  lame_set_VBR(f, vbr_off);
+  lame_set_brate(f, 128);
+  lame_set_quality(f, 7);
+  lame_set_copyright(f, 0);
+  lame_set_original(f, 1);
+  lame_set_error_protection(f, 0);
+  lame_set_strict_ISO(f, 1);
+  lame_set_bWriteVbrTag(f, 0);
+  lame_set_write_id3tag_automatic(f, 0);
+  if (lame_init_params(f) < 0) {
+    lame_.reset();
+    return 2;
+  }
+  *samplesPerChunk = kSamplesPerChunk;
+  *outputBytes = kOutputBytes;
+  return 0;
+}
+
+uint32_t LameEncoder::DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) {
+  // Mono: the right channel is not read.
+  const int n = lame_encode_buffer(lame_->flags, samples, samples, static_cast<int>(count), out, kOutputBytes);
+  if (n < 0) return static_cast<uint32_t>(100 - n);
+  *produced = static_cast<uint32_t>(n);
+  return 0;
+}
+
+uint32_t LameEncoder::DoDeinitStream(uint8_t* out, uint32_t* produced) {
+  const int n = lame_encode_flush(lame_->flags, out, kOutputBytes);
+  if (n < 0) return static_cast<uint32_t>(100 - n);
+  *produced = static_cast<uint32_t>(n);
+  return 0;
+}
+
+uint32_t LameEncoder::DoCloseStream() {
+  lame_.reset();
+  return 0;
+}
+
+}  // namespace corvane

@@ -1,0 +1,29 @@
+#pragma once
+// The MP3 encoder over libmp3lame, with the settings of the classic
+// encoder library's configuration record: mono, 44.1 kHz in and out, CBR
+// 128 kbit/s, no VBR tag, original bit set, strict ISO, quality 7.
+#include <memory>
+
+#include "export/mp3_encoder.h"
+
+namespace corvane {
+
+class LameEncoder : public Mp3Encoder {
+ public:
+  LameEncoder();
+  ~LameEncoder() override;
+
+  static constexpr uint32_t kSamplesPerChunk = 1152;  // one MPEG-1 Layer III frame
+  static constexpr uint32_t kOutputBytes = 8640;      // 1.25 x 1152 + 7200, as LAME asks
+
+ private:
+  uint32_t DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) override;
+  uint32_t DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) override;
+  uint32_t DoDeinitStream(uint8_t* out, uint32_t* produced) override;
+  uint32_t DoCloseStream() override;
+
+  struct Lame;
+  std::unique_ptr<Lame> lame_;
+};
+
+}  // namespace corvane

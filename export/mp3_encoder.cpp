@@ -1,0 +1,35 @@
+#include "export/mp3_encoder.h"
+
+namespace corvane {
+
+uint32_t Mp3Encoder::InitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) {
+  if (!samplesPerChunk || !outputBytes) return kBadArguments;
+  *samplesPerChunk = *outputBytes = 0;
+  if (const uint32_t code = DoInitStream(samplesPerChunk, outputBytes)) return code;
+  if (*samplesPerChunk == 0 || *outputBytes == 0) return kBadArguments;
+  chunk_ = *samplesPerChunk;
+  open_ = true;
+  return 0;
+}
+
+uint32_t Mp3Encoder::EncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) {
+  if (!open_) return kNotInitialised;
+  if (!samples || !out || !produced || count != chunk_) return kBadArguments;
+  *produced = 0;
+  return DoEncodeChunk(samples, count, out, produced);
+}
+
+uint32_t Mp3Encoder::DeinitStream(uint8_t* out, uint32_t* produced) {
+  if (!open_) return kNotInitialised;
+  if (!out || !produced) return kBadArguments;
+  *produced = 0;
+  return DoDeinitStream(out, produced);
+}
+
+uint32_t Mp3Encoder::CloseStream() {
+  if (!open_) return kNotInitialised;
+  open_ = false;
+  return DoCloseStream();
+}
+
+}  // namespace corvane
