@@ -27,6 +27,7 @@
 #include "ui/main/tap_timer.h"
 #include "ui/main/user_prompts.h"
 #include "export/export_dialog.h"
+#include "ui/auxiliary/diary_dialog.h"
 #include "presets/organize_presets_dialog.h"
 #include "ui/meter/meter_dialog.h"
 #include "wave/wave.h"
@@ -260,6 +261,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   if (presets_) presets_->Save();  // here, where a failure can still be reported
   delete presets_;
   presets_ = nullptr;
+  if (diary_) diary_->SaveOnExit();  // the diary's changes are never dropped
+  delete diary_;
+  diary_ = nullptr;
   delete export_;
   export_ = nullptr;
   if (flasher_) {

@@ -28,6 +28,7 @@ class SettingsStore;
 class TapSequence;
 class TfrmFlash;
 class TfrmExport;
+class TfrmLogDialog;
 class TfrmMeter;
 class TfrmOrganizePresets;
 class TfrmOptions;
@@ -54,6 +55,7 @@ class TfrmMain : public QWidget {
   void OpenMeterEditor();
   void OpenPresets();
   void OpenExport();
+  void OpenDiary();
   // A preset changed tempo and rhythm: the display and an open meter
   // constructor follow, without taking the focus from the presets.
   void RhythmApplied();
@@ -168,6 +170,7 @@ class TfrmMain : public QWidget {
   TfrmMeter* meter_ = nullptr;
   TfrmOrganizePresets* presets_ = nullptr;
   TfrmExport* export_ = nullptr;
+  TfrmLogDialog* diary_ = nullptr;
   QAction* flasherItem_ = nullptr;
   QList<QAction*> optionItems_;
   std::unique_ptr<TapSequence> tapSequence_;

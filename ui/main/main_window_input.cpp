@@ -18,6 +18,7 @@
 #include "ui/main/press_label.h"
 #include "ui/main/user_prompts.h"
 #include "export/export_dialog.h"
+#include "ui/auxiliary/diary_dialog.h"
 #include "ui/meter/meter_dialog.h"
 
 namespace corvane {
@@ -113,8 +114,7 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
       break;
     case KeyAction::MeterEditor: OpenMeterEditor(); break;
     case KeyAction::Export: OpenExport(); break;
-    // The diary arrives with its window.
-    case KeyAction::Diary: break;
+    case KeyAction::Diary: OpenDiary(); break;
   }
   return true;
 }
@@ -209,7 +209,7 @@ void TfrmMain::CreateMenus() {
     action->setObjectName(QString::fromLatin1(name));
     return action;
   };
-  item("Diary...", "mniDiary")->setEnabled(false);
+  connect(item("Diary...", "mniDiary"), &QAction::triggered, this, [this] { OpenDiary(); });
   connect(item("Export into WAV/MP3...", "mniExport"), &QAction::triggered, this, [this] { OpenExport(); });
   mainMenu_->addSeparator();
   connect(item("User Manual (PDF)", "mniUserManual"), &QAction::triggered, this, [this] { OpenManual(); });
@@ -222,6 +222,13 @@ void TfrmMain::OpenMeterEditor() {
   meter_->show();
   meter_->raise();
   meter_->activateWindow();
+}
+
+void TfrmMain::OpenDiary() {
+  if (!diary_) diary_ = new TfrmLogDialog(this);  // reads the diary file once
+  diary_->show();
+  diary_->raise();
+  diary_->activateWindow();
 }
 
 void TfrmMain::OpenExport() {

@@ -1,0 +1,159 @@
+// The diary, driven as a user would, with its file in a private data folder.
+#include <QDate>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "gui_fixture.h"
+#include "settings/atomic_file.h"
+#include "ui/auxiliary/diary_dialog.h"
+#include "ui/auxiliary/rtf.h"
+
+using namespace corvane;
+using namespace corvane::testing;
+
+class DiaryTest : public WindowTest {
+  Q_OBJECT
+
+  TfrmLogDialog* diary = nullptr;
+
+  std::filesystem::path File() const { return sandbox->dir / "data" / "Corvane Metronome" / "ZKUserLog.rtf"; }
+  void Open() {
+    QTest::keyClick(window, Qt::Key_D);
+    diary = window->findChild<TfrmLogDialog*>();
+    QVERIFY(diary && diary->isVisible());
+  }
+  QTextEdit* Edit() { return FindControl<QTextEdit>(diary, "RichEdit"); }
+  void Click(const char* button) { FindControl<QAbstractButton>(diary, button)->click(); }
+  RtfDocument Saved() {
+    std::string bytes;
+    if (!ReadWholeFile(File(), bytes)) return {};
+    return ReadRtf(bytes).value_or(RtfDocument{{{{"<not rtf>"}}}});
+  }
+  // Selects characters [from, to) of the text.
+  void Select(int from, int to) {
+    QTextCursor c = Edit()->textCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    Edit()->setTextCursor(c);
+  }
+
+ private slots:
+  void boldAndItalicOnAndOff() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "slow scales");
+    Select(0, 4);
+    Click("ToolButton1");
+    QVERIFY(FindControl<QToolButton>(diary, "ToolButton1")->isChecked());
+    Select(5, 11);
+    Click("ToolButton2");
+    Click("BitBtn1");  // OK saves and hides
+    QVERIFY(!diary->isVisible());
+    QCOMPARE(Saved(), (RtfDocument{{{{"slow", true, false}, {" ", false, false}, {"scales", false, true}}}}));
+    Select(0, 4);
+    Click("ToolButton1");  // again: plain
+    Select(5, 11);
+    Click("ToolButton2");
+    Click("BitBtn1");
+    QCOMPARE(Saved(), (RtfDocument{{{{"slow scales", false, false}}}}));
+  }
+
+  void typingAtTheCaretTakesTheToggledLook() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "a");
+    Click("ToolButton1");  // no selection: the look at the caret
+    QTest::keyClicks(Edit(), "b");
+    Click("ToolButton1");
+    QTest::keyClicks(Edit(), "c");
+    Click("BitBtn1");
+    QCOMPARE(Saved(), (RtfDocument{{{{"a", false, false}, {"b", true, false}, {"c", false, false}}}}));
+  }
+
+  void theDateGoesAtTheEndWhereverTheCaretIs() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "first");
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    QTest::keyClicks(Edit(), "second");
+    Edit()->moveCursor(QTextCursor::Start);
+    Click("ToolButton4");
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    QCOMPARE(Edit()->document()->lastBlock().text(), today);
+    QCOMPARE(Edit()->document()->blockCount(), 3);
+    QCOMPARE(Edit()->textCursor().position(), Edit()->document()->characterCount() - 1);  // write on after it
+  }
+
+  void aNewDiaryWindowShowsTheSameFormatting() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "tempo ");
+    Click("ToolButton1");
+    QTest::keyClicks(Edit(), "96");
+    Click("BitBtn1");
+    window->close();
+    program.reset();  // the next run
+    Create();
+    Open();
+    const QTextBlock block = Edit()->document()->firstBlock();
+    QCOMPARE(block.text(), QString("tempo 96"));
+    auto it = block.begin();
+    QVERIFY(it.fragment().charFormat().fontWeight() < QFont::Bold);
+    ++it;
+    QCOMPARE(it.fragment().text(), QString("96"));
+    QCOMPARE(it.fragment().charFormat().fontWeight(), int(QFont::Bold));
+  }
+
+  void closingByTheTitleBarOrTheProgramSaves() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "closed with the cross");
+    diary->close();  // the title bar's close
+    QVERIFY(!diary->isVisible());
+    QCOMPARE(Saved(), (RtfDocument{{{{"closed with the cross", false, false}}}}));
+    Open();
+    QTest::keyClicks(Edit(), ", then the program ended");
+    window->close();
+    QCOMPARE(Saved(), (RtfDocument{{{{"closed with the cross, then the program ended", false, false}}}}));
+  }
+
+  void aFailedSaveKeepsTheWindowAndItsText() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "precious");
+    // A folder where the temporary file would go makes the save fail.
+    std::filesystem::create_directories(File().string() + ".tmp" + std::to_string(QCoreApplication::applicationPid()));
+    Click("BitBtn1");
+    QVERIFY(diary->isVisible());
+    QCOMPARE(Edit()->toPlainText(), QString("precious"));
+    QCOMPARE(sandbox->messages.size(), 1);
+    QVERIFY(sandbox->messages[0].startsWith("The diary could not be saved:"));
+  }
+
+  void aFileThatIsNotRichTextIsKept() {
+    std::filesystem::create_directories(File().parent_path());
+    QVERIFY(WriteFileAtomically(File(), "Monday: scales\nTuesday: \xc3\xa9tudes"));
+    Create();
+    Open();
+    QCOMPARE(Edit()->toPlainText(), QString::fromUtf8("Monday: scales\nTuesday: \xc3\xa9tudes"));
+    QCOMPARE(sandbox->messages.size(), 1);
+    window->close();  // nothing changed: nothing written
+    std::string kept;
+    QVERIFY(ReadWholeFile(File(), kept));
+    QCOMPARE(kept, std::string("Monday: scales\nTuesday: \xc3\xa9tudes"));
+    program.reset();
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "!");
+    Click("BitBtn1");
+    QVERIFY(ReadWholeFile(File().string() + ".bad", kept));
+    QCOMPARE(kept, std::string("Monday: scales\nTuesday: \xc3\xa9tudes"));
+    QCOMPARE(Saved().size(), size_t(2));  // the text, now as rich text
+  }
+};
+
+QTEST_MAIN(DiaryTest)
+#include "diary_test.moc"

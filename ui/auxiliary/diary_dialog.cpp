@@ -1,0 +1,277 @@
+#include "ui/auxiliary/diary_dialog.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <system_error>
+
+#include "settings/app_paths.h"
+#include "settings/atomic_file.h"
+#include "ui/auxiliary/rtf.h"
+#include "ui/main/named_widget.h"
+#include "ui/main/user_prompts.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kDiaryFile = "ZKUserLog.rtf";
+
+QPixmap Glyph(const QString& letter, bool bold, bool italic) {
+  QPixmap pix(22, 22);
+  pix.fill(Qt::transparent);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont f(QStringLiteral("DejaVu Serif"));
+  f.setPixelSize(16);
+  f.setBold(bold);
+  f.setItalic(italic);
+  p.setFont(f);
+  p.setPen(QColor(40, 44, 48));
+  p.drawText(pix.rect(), Qt::AlignCenter, letter);
+  return pix;
+}
+
+QPixmap Calendar() {
+  QPixmap pix(22, 22);
+  pix.fill(Qt::transparent);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 44, 48), 1.2));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(2.5, 4.5, 14, 13), 1.5, 1.5);
+  p.fillRect(QRectF(3, 5, 13, 3.5), QColor(200, 70, 50));
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) p.fillRect(QRectF(5 + c * 3.5, 10.5 + r * 3, 2, 2), QColor(90, 96, 100));
+  p.setBrush(QColor(250, 250, 245));  // a clock over the corner
+  p.drawEllipse(QRectF(11.5, 11.5, 9, 9));
+  p.drawLine(QPointF(16, 16), QPointF(16, 13.5));
+  p.drawLine(QPointF(16, 16), QPointF(18, 16));
+  return pix;
+}
+
+RtfDocument FromTextDocument(const QTextDocument& doc) {
+  RtfDocument rtf;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    RtfParagraph paragraph;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid()) continue;
+      QString text = fragment.text();
+      text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+      const QTextCharFormat format = fragment.charFormat();
+      paragraph.runs.push_back({text.toStdString(), format.fontWeight() >= QFont::Bold, format.fontItalic()});
+    }
+    rtf.push_back(std::move(paragraph));
+  }
+  // The editor's document always ends with a paragraph; an empty last one is
+  // no paragraph of the diary.
+  if (!rtf.empty() && rtf.back().runs.empty()) rtf.pop_back();
+  return Normalized(std::move(rtf));
+}
+
+void ToTextDocument(const RtfDocument& rtf, QTextEdit* edit) {
+  edit->clear();
+  QTextCursor cursor(edit->document());
+  const QTextCharFormat base = edit->currentCharFormat();
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (i > 0) cursor.insertBlock();
+    for (const RtfRun& run : rtf[i].runs) {
+      QTextCharFormat format = base;
+      format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+      format.setFontItalic(run.italic);
+      QString text = QString::fromStdString(run.text);
+      text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+      cursor.insertText(text, format);
+    }
+  }
+}
+
+}  // namespace
+
+TfrmLogDialog::TfrmLogDialog(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("frmLogDialog"));
+  setWindowTitle(QStringLiteral("Diary"));
+  CreateControls();
+  setMinimumSize(355, 295);  // the designed size, and the window may grow
+  resize(460, 420);
+  move(0, 0);
+  Load();
+}
+
+void TfrmLogDialog::CreateControls() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 6, 8, 8);
+  layout->setSpacing(6);
+  auto* toolbar = new QHBoxLayout;
+  toolbar->setSpacing(2);
+  auto tool = [this, toolbar](const char* name, const QPixmap& picture, const QString& tip) {
+    auto* b = Named(new QToolButton(this), name);
+    b->setIcon(QIcon(picture));
+    b->setIconSize(QSize(22, 22));
+    b->setFixedSize(29, 28);
+    b->setAutoRaise(true);
+    b->setToolTip(tip);
+    toolbar->addWidget(b);
+    return b;
+  };
+  ToolButton1 = tool("ToolButton1", Glyph(QStringLiteral("B"), true, false), QStringLiteral("Bold (Ctrl+B)"));
+  ToolButton2 = tool("ToolButton2", Glyph(QStringLiteral("I"), false, true), QStringLiteral("Italic (Ctrl+I)"));
+  ToolButton1->setCheckable(true);
+  ToolButton2->setCheckable(true);
+  toolbar->addSpacing(10);
+  ToolButton4 = tool("ToolButton4", Calendar(), QStringLiteral("Add today's date"));
+  toolbar->addStretch();
+  layout->addLayout(toolbar);
+
+  RichEdit = Named(new QTextEdit, "RichEdit");
+  RichEdit->setAcceptRichText(false);  // pasted text takes the diary's look
+  RichEdit->setLineWrapMode(QTextEdit::WidgetWidth);
+  RichEdit->setTabChangesFocus(false);
+  QFont page(QStringLiteral("DejaVu Sans"));
+  page.setPixelSize(14);
+  RichEdit->setFont(page);
+  RichEdit->document()->setDocumentMargin(10);
+  RichEdit->setStyleSheet(QStringLiteral("QTextEdit { background: #fffdf6; color: #22262a; }"));
+  layout->addWidget(RichEdit, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  BitBtn1 = Named(new QPushButton(QStringLiteral("OK")), "BitBtn1");
+  BitBtn1->setDefault(false);  // Enter makes a new line in the text
+  BitBtn1->setAutoDefault(false);
+  buttons->addWidget(BitBtn1);
+  layout->addLayout(buttons);
+
+  connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+  connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+  connect(ToolButton4, &QToolButton::clicked, this, [this] { ToolButton4Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  // At once, not as a button's animated click: the next letter typed must
+  // already take the new look.
+  connect(new QShortcut(QKeySequence::Bold, this), &QShortcut::activated, this, [this] { ToolButton1Click(); });
+  connect(new QShortcut(QKeySequence::Italic, this), &QShortcut::activated, this, [this] { ToolButton2Click(); });
+  connect(RichEdit, &QTextEdit::currentCharFormatChanged, this, [this] { ShowFormat(); });
+}
+
+void TfrmLogDialog::Load() {
+  try {
+    file_ = std::filesystem::path(AppDataPath()) / kDiaryFile;
+  } catch (const std::exception& e) {
+    ShowMessage({this, kAppTitle, QString::fromStdString(e.what()), MsgIcon::Error, MsgButtons::Ok});
+    return;
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+  std::string bytes;
+  const bool read = ReadWholeFile(file_, bytes);
+  if (const std::optional<RtfDocument> rtf = read ? ReadRtf(bytes) : std::nullopt) {
+    ToTextDocument(*rtf, RichEdit);
+  } else {
+    // Not rich text: shown as plain text, as an editor would, and the file
+    // itself is kept before anything writes over it.
+    const QString text = QString::fromUtf8(bytes);
+    RichEdit->setPlainText(text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(bytes) : text);
+    keepBadCopy_ = true;
+    ShowMessage({this, kAppTitle,
+                 QStringLiteral("The diary \"%1\" could not be read as rich text. It is shown as plain text; when it "
+                                "is saved, the file as it was is kept as \"%2.bad\".")
+                     .arg(QString::fromStdString(file_.string()), QString::fromLatin1(kDiaryFile)),
+                 MsgIcon::Warning, MsgButtons::Ok});
+  }
+  RichEdit->document()->setModified(false);
+  QTextCursor end = RichEdit->textCursor();
+  end.movePosition(QTextCursor::End);
+  RichEdit->setTextCursor(end);
+}
+
+bool TfrmLogDialog::Save() {
+  std::string error;
+  if (file_.empty()) {
+    error = "Error: cannot get Application Data folder path.";
+  } else if (keepBadCopy_) {
+    std::error_code ec;
+    std::filesystem::copy_file(file_, file_.string() + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec && std::filesystem::exists(file_)) error = "the unreadable diary could not be kept as .bad: " + ec.message();
+  }
+  if (error.empty() && WriteFileAtomically(file_, WriteRtf(FromTextDocument(*RichEdit->document())), &error)) {
+    keepBadCopy_ = false;
+    RichEdit->document()->setModified(false);
+    return true;
+  }
+  ShowMessage({this, kAppTitle,
+               QStringLiteral("The diary could not be saved:\r%1\r\rYour text is still in the diary window.")
+                   .arg(QString::fromStdString(error)),
+               MsgIcon::Warning, MsgButtons::Ok});
+  return false;
+}
+
+void TfrmLogDialog::SaveOnExit() {
+  if (!RichEdit->document()->isModified() || Save()) return;
+  const QString rescue = QDir::home().filePath(QStringLiteral("ZKUserLog-unsaved-%1.rtf")
+                                                   .arg(QDate::currentDate().toString(Qt::ISODate)));
+  std::string error;
+  if (WriteFileAtomically(rescue.toStdString(), WriteRtf(FromTextDocument(*RichEdit->document())), &error))
+    ShowMessage({this, kAppTitle, QStringLiteral("The diary's changes were saved in \"%1\" instead.").arg(rescue),
+                 MsgIcon::Information, MsgButtons::Ok});
+}
+
+void TfrmLogDialog::ShowFormat() {
+  const QTextCharFormat format = RichEdit->currentCharFormat();
+  ToolButton1->setChecked(format.fontWeight() >= QFont::Bold);
+  ToolButton2->setChecked(format.fontItalic());
+}
+
+void TfrmLogDialog::ToolButton1Click() {
+  QTextCharFormat change;
+  change.setFontWeight(RichEdit->currentCharFormat().fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+  RichEdit->mergeCurrentCharFormat(change);
+  ShowFormat();
+  RichEdit->setFocus();
+}
+
+void TfrmLogDialog::ToolButton2Click() {
+  QTextCharFormat change;
+  change.setFontItalic(!RichEdit->currentCharFormat().fontItalic());
+  RichEdit->mergeCurrentCharFormat(change);
+  ShowFormat();
+  RichEdit->setFocus();
+}
+
+void TfrmLogDialog::ToolButton4Click() {
+  QTextCursor cursor(RichEdit->document());
+  cursor.movePosition(QTextCursor::End);
+  if (!RichEdit->document()->isEmpty()) cursor.insertBlock();
+  QTextCharFormat plain = RichEdit->currentCharFormat();
+  plain.setFontWeight(QFont::Normal);
+  plain.setFontItalic(false);
+  cursor.insertText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), plain);
+  RichEdit->setTextCursor(cursor);  // go on writing after the date
+  RichEdit->setFocus();
+}
+
+void TfrmLogDialog::BitBtn1Click() {
+  if (Save()) hide();  // a failed save keeps the window and its text
+}
+
+void TfrmLogDialog::reject() { BitBtn1Click(); }
+
+void TfrmLogDialog::closeEvent(QCloseEvent* event) {
+  // The title bar's close saves as OK does.
+  if (Save())
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace corvane

@@ -1,0 +1,48 @@
+#pragma once
+// "Diary": the practice diary, rich text with bold and italic, kept in
+// "ZKUserLog.rtf" in the data folder. OK, Esc and the title bar's close all
+// save; closing the program saves what changed.
+#include <QDialog>
+#include <filesystem>
+
+class QTextEdit;
+class QToolButton;
+class QPushButton;
+
+namespace corvane {
+
+class TfrmLogDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmLogDialog(QWidget* owner);
+
+  // Writes the diary through a temporary file. On failure says why, keeps
+  // the window's text and returns false.
+  bool Save();
+  // At the program's end: saves what changed; when the data folder cannot
+  // take it, a copy goes to the home folder and the user is told where.
+  void SaveOnExit();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;  // Esc acts as OK
+
+ private:
+  void CreateControls();
+  void Load();
+  void ToolButton1Click();  // bold
+  void ToolButton2Click();  // italic
+  void ToolButton4Click();  // today's date as a new last paragraph
+  void BitBtn1Click();      // OK: save and hide
+  void ShowFormat();
+
+  std::filesystem::path file_;
+  bool keepBadCopy_ = false;  // the file on disk could not be read: keep it before writing over it
+  QTextEdit* RichEdit = nullptr;
+  QToolButton* ToolButton1 = nullptr;
+  QToolButton* ToolButton2 = nullptr;
+  QToolButton* ToolButton4 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+};
+
+}  // namespace corvane
