@@ -7,12 +7,15 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/sdl_audio.h"
+#include "engine/sdl_joystick.h"
 #include "settings/app_paths.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_store.h"
 #include "ui/auxiliary/tip_of_the_day.h"
+#include "ui/main/gamepad_poller.h"
 #include "ui/main/main_window.h"
 #include "ui/main/user_prompts.h"
+#include "ui/main/x11_hot_key.h"
 
 using namespace corvane;
 
@@ -37,8 +40,11 @@ int main(int argc, char* argv[]) {
   SdlAudioBackend backend;
 
   TfrmMain main(store, &backend);
-  // The system-wide start key and the gamepad have no platform layer yet.
-  TfrmOptions options(store, main, nullptr, nullptr);
+  X11HotKey hotKey([&main] { main.HotKeyPressed(); });
+  GamepadPoller gamepad(
+      std::make_unique<SdlJoystick>(), [&main](int x, int y) { main.GamepadMoved(x, y); },
+      [&main] { main.GamepadButtonPressed(); });
+  TfrmOptions options(store, main, &hotKey, &gamepad);
   main.SetOptions(&options);
   TfrmTipOfTheDay tips(store, &main);
   main.SetTipWindow(&tips);
