@@ -11,7 +11,6 @@
 #include "settings/app_paths.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_store.h"
-#include "ui/auxiliary/tip_of_the_day.h"
 #include "ui/main/gamepad_poller.h"
 #include "ui/main/main_window.h"
 #include "ui/main/user_prompts.h"
@@ -20,10 +19,15 @@
 using namespace corvane;
 
 int main(int argc, char* argv[]) {
+  PrepareAudioEnvironment();  // before any thread: it sets an environment variable
   // The skin is drawn pixel for pixel: the window keeps its size whatever the
   // screen's density, unless the user asks for scaling.
   if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING") && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // Our windows are small: sending the flasher's frames through the socket
+  // costs less than shared memory, whose every frame waits for a round trip
+  // to the X server (two thread wake-ups 31 times a second).
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("corvane-metronome"));
   QApplication::setApplicationDisplayName(kAppTitle);
@@ -46,8 +50,6 @@ int main(int argc, char* argv[]) {
       [&main] { main.GamepadButtonPressed(); });
   TfrmOptions options(store, main, &hotKey, &gamepad);
   main.SetOptions(&options);
-  TfrmTipOfTheDay tips(store, &main);
-  main.SetTipWindow(&tips);
 
   main.show();
   return app.exec();

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/meter.h"
 #include "engine/offline_render.h"
+#include "engine/sdl_audio.h"
 #include "export/wav_writer.h"
 #include "settings/atomic_file.h"
 #include "settings/replacing_file.h"
@@ -104,6 +105,7 @@ int Layout(ArgReader& args) {
 
 int main(int argc, char** argv) {
   using namespace corvane::cli;
+  corvane::PrepareAudioEnvironment();
   if (argc < 2) {
     std::fputs(kUsage, stderr);
     return 2;

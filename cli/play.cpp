@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -31,8 +32,22 @@ class PrintingUi : public EngineUi {
     const auto elapsed = std::chrono::steady_clock::now() - Engine().PlayStartTime();
     std::lock_guard lock(mutex_);
     lines_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), cell, kind});
+    news_.notify_one();
   }
-  void ShowStoppedPicture(uint32_t) override { fadeoutEnded = true; }
+  void ShowStoppedPicture(uint32_t) override {
+    std::lock_guard lock(mutex_);
+    fadeoutEnded = true;
+    news_.notify_one();
+  }
+
+  // Sleeps until a beat comes, the fade-out ends or the deadline passes;
+  // looks at the interrupt flag a few times a second (a signal handler
+  // cannot wake us).
+  void WaitUntil(std::chrono::steady_clock::time_point deadline, bool forNews = true) {
+    std::unique_lock lock(mutex_);
+    news_.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(250)),
+                     [&] { return forNews && (!lines_.empty() || fadeoutEnded); });
+  }
 
   void Print() {
     std::vector<Line> lines;
@@ -52,6 +67,7 @@ class PrintingUi : public EngineUi {
     int cell, kind;
   };
   std::mutex mutex_;
+  std::condition_variable news_;
   std::vector<Line> lines_;
 };
 
@@ -135,9 +151,10 @@ int Play(ArgReader& args) {
     std::fprintf(stderr, "# start %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                Engine().PlayStartTime().time_since_epoch()).count()));
   }
-  while (!interrupted && !ui.fadeoutEnded &&
-         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(std::min(seconds, 1e9)));
+  while (!interrupted && !ui.fadeoutEnded && std::chrono::steady_clock::now() < end) {
+    ui.WaitUntil(end);
     ui.Print();
   }
   StopAndWait();
@@ -146,9 +163,9 @@ int Play(ArgReader& args) {
   for (const Handover& h : TakeHandoverTrace())
     std::fprintf(stderr, "# handed %llu %lld\n", static_cast<unsigned long long>(h.frames), static_cast<long long>(h.ns));
   // Stays ready but stopped for a while (to measure what an idle engine costs).
-  const auto idleStart = std::chrono::steady_clock::now();
-  while (!interrupted && std::chrono::duration<double>(std::chrono::steady_clock::now() - idleStart).count() < idleAfter)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto idleEnd = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                              std::chrono::duration<double>(idleAfter));
+  while (!interrupted && std::chrono::steady_clock::now() < idleEnd) ui.WaitUntil(idleEnd, false);
   EngineShutdown(store);
   return 0;
 }

@@ -19,6 +19,15 @@ struct AudioDeviceInfo {
   std::string name;  // what the user sees
 };
 
+// Something asleep that a device may wake from its own thread.
+class Wakeable {
+ public:
+  virtual void Wake() = 0;
+
+ protected:
+  ~Wakeable() = default;
+};
+
 // Each class checks the arguments once in its public methods and hands only
 // valid ones to the implementation's private Do... methods.
 class SoundBuffer {
@@ -41,6 +50,16 @@ class SoundBuffer {
   // still be written. Either may be null.
   uint32_t GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor);
 
+  // The most bytes the device takes from the buffer at once (its period),
+  // so that a refill is never late; 0 when the device takes them smoothly.
+  uint32_t HandoverBytes() const { return DoHandoverBytes(); }
+
+  // Asks the device to wake `sleeper` from its own thread whenever it starts
+  // taking from the other half of the buffer, so that a writer sleeps until
+  // a half is free rather than watching the cursor; null ends it. False when
+  // the device does not: its cursor moves smoothly and can be timed.
+  bool WakeOnHalfTaken(Wakeable* sleeper) { return DoWakeOnHalfTaken(sleeper); }
+
   // Hundredths of a decibel, 0 to -10000 (silence); held within that range.
   uint32_t SetVolume(int32_t volume);
   // -10000 (left only) to 10000 (right only): the other side is attenuated
@@ -56,6 +75,8 @@ class SoundBuffer {
   virtual uint32_t DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) = 0;
   virtual uint32_t DoSetVolume(int32_t volume) = 0;
   virtual uint32_t DoSetPan(int32_t pan) = 0;
+  virtual uint32_t DoHandoverBytes() const { return 0; }
+  virtual bool DoWakeOnHalfTaken(Wakeable*) { return false; }
 
   const uint32_t size_;
 };

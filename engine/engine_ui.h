@@ -18,6 +18,9 @@ class EngineUi {
   // EngineGlobals::PlaybackSerial): show the stopped picture, unless a newer
   // playback has started since.
   virtual void ShowStoppedPicture(uint32_t serial) = 0;
+  // The device refused to play (it could not be opened): playback `serial`
+  // has ended before a sound.
+  virtual void PlaybackFailed(uint32_t serial) { ShowStoppedPicture(serial); }
 };
 
 }  // namespace corvane

@@ -58,6 +58,23 @@ HandoverTrace& Trace() {
   return trace;
 }
 
+// How long the sound of a hand-over waits downstream of SDL. PulseAudio
+// takes a period when its buffer of PULSE_LATENCY_MSEC has room for one, so
+// the rest of that buffer plays first; ALSA and PipeWire play about one
+// period behind; files and the dummy driver at once.
+uint32_t OutputDelayFrames(uint32_t periodFrames) {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const std::string name = driver ? driver : "";
+  if (name == "pulseaudio") {
+    const char* text = std::getenv("PULSE_LATENCY_MSEC");
+    const long ms = text ? std::strtol(text, nullptr, 10) : 0;
+    const long frames = ms * static_cast<long>(kSampleRate) / 1000 - static_cast<long>(periodFrames);
+    return static_cast<uint32_t>(std::max(0L, frames));
+  }
+  if (name == "alsa" || name == "pipewire") return periodFrames;
+  return 0;
+}
+
 int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
 class SdlDevice;
@@ -89,6 +106,8 @@ class SdlBuffer : public SoundBuffer {
   uint32_t DoPlay(bool looping) override;
   uint32_t DoStop() override;
   uint32_t DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
+  uint32_t DoHandoverBytes() const override;
+  bool DoWakeOnHalfTaken(Wakeable* sleeper) override;
   uint32_t DoSetVolume(int32_t volume) override {
     volume_ = volume;
     UpdateGains();
@@ -113,13 +132,17 @@ class SdlBuffer : public SoundBuffer {
   std::atomic<bool> playing_{false}, looping_{false};
   int32_t volume_ = 0, pan_ = 0;  // written by the user-interface thread only
   std::atomic<float> gainLeft_{1}, gainRight_{1};
-  // When the last hand-over began and which frame it handed first, guarded
-  // by a sequence number.
+  // When the last hand-over began and how many frames had been handed
+  // before it, guarded by a sequence number. Counted from Play rather than
+  // around the ring, so that a reader who sleeps long never mistakes how far
+  // the sound has gone.
   std::atomic<uint32_t> timingSeq_{0};
-  std::atomic<uint32_t> timingFrame_{0};
+  std::atomic<uint64_t> timingTotal_{0};
   std::atomic<int64_t> timingNs_{0};
-  std::atomic<uint32_t> lastPlayCursor_{0};
-  std::atomic<uint64_t> handedTotal_{0};  // frames handed since Play
+  std::atomic<uint32_t> startFrame_{0};     // the ring frame Play began at
+  std::atomic<uint64_t> lastPlayTotal_{0};  // frames heard, as last told
+  std::atomic<uint64_t> handedTotal_{0};    // frames handed since Play
+  Wakeable* sleeper_ = nullptr;           // changed only with the callback held
 };
 
 class SdlDevice : public AudioDevice {
@@ -162,8 +185,7 @@ class SdlDevice : public AudioDevice {
       if (slot.load() == buffer) WithCallbackHeld([&] { slot.store(nullptr, std::memory_order_release); });
   }
 
-  // Opens the device when it is closed. Tries once at start, so that a
-  // device that cannot be opened is known before anything plays.
+  // Opens the device when it is closed.
   uint32_t EnsureOpen() {
     std::lock_guard lock(mutex_);
     lastActive_ = Clock::now();
@@ -184,6 +206,8 @@ class SdlDevice : public AudioDevice {
       return rc::DeviceOpenFailed;
     }
     openPeriod_ = want.samples;
+    periodFrames_.store(std::max<uint32_t>(have.samples, want.samples), std::memory_order_relaxed);
+    outputDelayFrames_.store(OutputDelayFrames(have.samples), std::memory_order_relaxed);
     ++counts_->opens;
     if (std::getenv("CORVANE_DEBUG_SDL"))
       DebugStr("SDL device opened in " +
@@ -192,6 +216,18 @@ class SdlDevice : public AudioDevice {
     SDL_PauseAudioDevice(device_, 0);
     changed_.notify_all();
     return rc::Ok;
+  }
+
+  // Frames of one callback: what the device takes at once.
+  uint32_t PeriodFrames() const { return periodFrames_.load(std::memory_order_relaxed); }
+  // Frames between a callback's hand-over and the sound of its first frame.
+  uint32_t DelayFrames() const { return outputDelayFrames_.load(std::memory_order_relaxed); }
+
+  // Runs f while no callback runs (it may change what callbacks read).
+  template <typename F>
+  void HoldingCallback(F f) {
+    std::lock_guard lock(mutex_);
+    WithCallbackHeld(f);
   }
 
   void Touch() {
@@ -286,6 +322,8 @@ class SdlDevice : public AudioDevice {
   std::condition_variable changed_;
   SDL_AudioDeviceID device_ = 0;
   uint32_t openPeriod_ = 0;
+  std::atomic<uint32_t> periodFrames_{SdlAudioBackend::kPeriodFrames};
+  std::atomic<uint32_t> outputDelayFrames_{0};
   std::array<std::atomic<SdlBuffer*>, kMaxBuffers> buffers_{};
   Clock::time_point lastActive_ = Clock::now();
   bool quitting_ = false;
@@ -294,13 +332,21 @@ class SdlDevice : public AudioDevice {
 
 SdlBuffer::~SdlBuffer() { device_.Unregister(this); }
 
+uint32_t SdlBuffer::DoHandoverBytes() const { return device_.PeriodFrames() * 2; }
+
+bool SdlBuffer::DoWakeOnHalfTaken(Wakeable* sleeper) {
+  device_.HoldingCallback([&] { sleeper_ = sleeper; });
+  return true;
+}
+
 uint32_t SdlBuffer::DoPlay(bool looping) {
   looping_.store(looping, std::memory_order_relaxed);
   if (playing_.load(std::memory_order_acquire)) return rc::Ok;
   timingSeq_.fetch_add(2, std::memory_order_acq_rel);
   timingNs_.store(0, std::memory_order_relaxed);
   handedTotal_.store(0, std::memory_order_relaxed);
-  lastPlayCursor_.store(position_.load(std::memory_order_relaxed) * 2, std::memory_order_relaxed);
+  lastPlayTotal_.store(0, std::memory_order_relaxed);
+  startFrame_.store(position_.load(std::memory_order_relaxed), std::memory_order_relaxed);
   playing_.store(true, std::memory_order_release);
   if (uint32_t code = device_.EnsureOpen()) {
     playing_.store(false, std::memory_order_release);
@@ -324,11 +370,12 @@ void SdlBuffer::MixInto(float* left, float* right, uint32_t frames, int64_t call
   const uint32_t seq = timingSeq_.load(std::memory_order_relaxed);
   timingSeq_.store(seq + 1, std::memory_order_relaxed);
   std::atomic_thread_fence(std::memory_order_release);
-  timingFrame_.store(pos, std::memory_order_relaxed);
+  timingTotal_.store(handedTotal_.load(std::memory_order_relaxed), std::memory_order_relaxed);
   timingNs_.store(callbackNs, std::memory_order_relaxed);
   timingSeq_.store(seq + 2, std::memory_order_release);
 
   const bool looping = looping_.load(std::memory_order_relaxed);
+  const uint32_t startHalf = size > 1 ? pos / (size / 2) : 0;
   if (looping) Trace().Note(handedTotal_.load(std::memory_order_relaxed), callbackNs);
   const float gl = gainLeft_.load(std::memory_order_relaxed), gr = gainRight_.load(std::memory_order_relaxed);
   uint32_t i = 0;
@@ -347,40 +394,40 @@ void SdlBuffer::MixInto(float* left, float* right, uint32_t frames, int64_t call
   }
   handedTotal_.fetch_add(i, std::memory_order_relaxed);
   position_.store(pos, std::memory_order_release);
+  if (sleeper_ && size > 1 && pos / (size / 2) != startHalf) sleeper_->Wake();
 }
 
 uint32_t SdlBuffer::DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
   const uint32_t size = static_cast<uint32_t>(data_.size());
-  const uint32_t handed = position_.load(std::memory_order_acquire);
-  *writeCursor = handed * 2;
-  uint32_t frame, seq1, seq2;
+  *writeCursor = position_.load(std::memory_order_acquire) * 2;
+  const uint64_t handed = handedTotal_.load(std::memory_order_acquire);
+  uint64_t before;
+  uint32_t seq1, seq2;
   int64_t ns;
   do {
     seq1 = timingSeq_.load(std::memory_order_acquire);
-    frame = timingFrame_.load(std::memory_order_relaxed);
+    before = timingTotal_.load(std::memory_order_relaxed);
     ns = timingNs_.load(std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_acquire);
     seq2 = timingSeq_.load(std::memory_order_relaxed);
   } while (seq1 != seq2 || (seq1 & 1));
-  uint32_t cursor = lastPlayCursor_.load(std::memory_order_relaxed);
+  uint64_t heard = lastPlayTotal_.load(std::memory_order_relaxed);
   if (ns != 0 && playing_.load(std::memory_order_acquire)) {
-    // Between callbacks the clock moves the estimate on from the frame the
-    // last one handed over; it never runs ahead of what was handed.
-    const int64_t elapsed = (NowNs() - ns) * kSampleRate / 1000000000;
-    const uint32_t ahead = (handed + size - frame) % size;  // frames handed since
-    const int64_t estimate = std::clamp<int64_t>(elapsed, -int64_t{size} / 2, ahead);
-    const uint32_t estimated = static_cast<uint32_t>((frame + size + estimate % size) % size) * 2;
-    // Never step back (a late callback must not repeat beats).
-    const uint32_t sizeBytes = size * 2;
-    const uint32_t forward = (estimated + sizeBytes - cursor) % sizeBytes;
-    if (forward < sizeBytes / 2) cursor = estimated;
+    // Between callbacks the clock moves the estimate on from the first frame
+    // of the last one; it never runs ahead of what was handed, and never
+    // steps back (a late callback must not repeat beats).
+    const int64_t elapsed = (NowNs() - ns) * kSampleRate / 1000000000 - device_.DelayFrames();
+    const int64_t estimate = std::min<int64_t>(static_cast<int64_t>(before) + elapsed, static_cast<int64_t>(handed));
+    if (estimate > static_cast<int64_t>(heard)) heard = static_cast<uint64_t>(estimate);
   }
-  lastPlayCursor_.store(cursor, std::memory_order_relaxed);
-  *playCursor = cursor;
+  lastPlayTotal_.store(heard, std::memory_order_relaxed);
+  *playCursor = size ? static_cast<uint32_t>((startFrame_.load(std::memory_order_relaxed) + heard) % size) * 2 : 0;
   return rc::Ok;
 }
 
 }  // namespace
+
+void PrepareAudioEnvironment() { setenv("PULSE_LATENCY_MSEC", std::to_string(kPulseLatencyMs).c_str(), 0); }
 
 std::vector<Handover> TakeHandoverTrace() {
   HandoverTrace& t = Trace();
@@ -423,9 +470,9 @@ uint32_t SdlAudioBackend::DoOpenDevice(const std::string& id, std::unique_ptr<Au
     for (int i = 0; i < count; ++i)
       if (const char* name = SDL_GetAudioDeviceName(i, 0); name && DeviceIdFromName(name) == id) sdlName = name;
   }
-  auto opened = std::make_unique<SdlDevice>(sdlName, idleClose_, counts_);
-  if (uint32_t code = opened->EnsureOpen()) return code;
-  *device = std::move(opened);
+  // Opened when something first plays (about 2 ms): a program that is only
+  // started keeps neither the device nor the sound server busy.
+  *device = std::make_unique<SdlDevice>(sdlName, idleClose_, counts_);
   return rc::Ok;
 }
 

@@ -30,6 +30,19 @@ struct SdlDeviceCounts {
   std::atomic<int> opens{0}, closes{0};
 };
 
+// Before any thread starts: asks the PulseAudio client library (also that of
+// PipeWire's PulseAudio service) for a server buffer of this many
+// milliseconds, unless the user set PULSE_LATENCY_MSEC. SDL2 would ask for
+// one period only, which underruns on a busy machine and keeps the server
+// awake. Measured through a null sink at 120 BPM with 4096-frame periods
+// (server wake-ups a second): 200 ms 120, 250 ms 106, 300 ms 89, 400 ms 73.
+// A longer buffer delays a tempo change or a stop by as much again, and the
+// beat display's estimate of it (the buffer less one period) drifts from
+// what is heard: +26 ms at 250 ms, -1 ms at 200 ms. The period (below) is
+// what varies with the buffer size factor.
+inline constexpr int kPulseLatencyMs = 200;
+void PrepareAudioEnvironment();
+
 class SdlAudioBackend : public AudioBackend {
  public:
   static constexpr std::chrono::milliseconds kIdleClose{3000};

@@ -1,5 +1,6 @@
 #include "engine/streaming.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 
 #include "engine/audio_output.h"
 #include "engine/engine.h"
+#include "engine/engine_limits.h"
 #include "engine/engine_ui.h"
 #include "engine/meter.h"
 #include "engine/poll_timer.h"
@@ -84,6 +86,27 @@ void TStreamingBuffer::FadeoutEnded() {
   RequestStop();
 }
 
+std::chrono::microseconds TStreamingBuffer::NextWake(uint64_t playedBytes, uint64_t handedBytes) const {
+  // Asleep until the next beat sounds or the device is about to take from
+  // the newest half (it may take a whole period at once, so that much
+  // earlier); never so long that a device running fast finds a stale half.
+  constexpr int64_t kMin = 1000, kMax = 200000;  // microseconds
+  auto microsFor = [](int64_t bytes) { return bytes * 1000000 / static_cast<int64_t>(kBytesPerSecond); };
+  int64_t wait = kMax;
+  if (!notAbs_.empty()) wait = std::min(wait, microsFor(static_cast<int64_t>(notAbs_.front()) - static_cast<int64_t>(playedBytes)));
+  // Within a period of the refill the next hand-over will cross into the
+  // newest half: look again a few times a period rather than spin. The stale
+  // half is needed again only a whole half later.
+  const int64_t handover = buffer_.HandoverBytes();
+  const int64_t untilRefill = static_cast<int64_t>(renderedEnd_ - hlfbufsize) - static_cast<int64_t>(handedBytes);
+  if (halfWakes_)
+    wait = std::min(wait, microsFor(untilRefill + handover));  // the device wakes us; this is a safety net
+  else
+    wait = std::min(wait, untilRefill > handover ? microsFor(untilRefill - handover) : microsFor(handover / 4));
+  // A sleep shorter than half the ring: the cursors must not lap a poll.
+  return std::chrono::microseconds(std::clamp(wait, kMin, std::min(kMax, microsFor(hlfbufsize))));
+}
+
 void TStreamingBuffer::FillNextHalf() {
   int16_t* region = nullptr;
   uint32_t bytes = 0;
@@ -127,11 +150,16 @@ void TStreamingBuffer::Execute() {
   FillNextHalf();
   FillNextHalf();
   CheckHR(buffer_.SetCurrentPosition(0), "Cannot set the position");
-  CheckHR(buffer_.Play(true), "Cannot play the buffer");
+  halfWakes_ = buffer_.WakeOnHalfTaken(&timer_);
+  if (CheckHR(buffer_.Play(true), "Cannot play the buffer")) {
+    if (ui_) ui_->PlaybackFailed(serial_);
+    RequestStop();
+  }
 
   CursorCounter heard(bufferSize_), handed(bufferSize_);
+  std::chrono::microseconds due(0);
   while (!terminated_.load(std::memory_order_acquire)) {
-    timer_.WaitForNextPoll();
+    timer_.WaitForNextPoll(due);
     if (terminated_.load(std::memory_order_acquire)) break;
     uint32_t playCursor = 0, writeCursor = 0;
     if (CheckHR(buffer_.GetCurrentPosition(&playCursor, &writeCursor), "Failed to get the current position")) continue;
@@ -142,9 +170,11 @@ void TStreamingBuffer::Execute() {
     while (!notAbs_.empty() && notAbs_.front() <= playedBytes) DispatchNotification();
     // Once the device takes from the newest half, the older one is free.
     for (int refills = 0; refills < 2 && handedBytes >= renderedEnd_ - hlfbufsize; ++refills) FillNextHalf();
+    due = NextWake(playedBytes, handedBytes);
   }
 
   CheckHR(buffer_.Stop(), "Failed stopping the buffer");
+  buffer_.WakeOnHalfTaken(nullptr);
   notf.clear();
   notb.clear();
   notAbs_.clear();

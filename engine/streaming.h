@@ -50,6 +50,7 @@ class TStreamingBuffer : public PlaybackRenderer {
   void FillNextHalf();
   void DispatchNotification();
   void RequestRealtimeScheduling();
+  std::chrono::microseconds NextWake(uint64_t playedBytes, uint64_t handedBytes) const;
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;
   void FadeoutEnded() override;
 
@@ -61,6 +62,7 @@ class TStreamingBuffer : public PlaybackRenderer {
   uint32_t serial_;
   std::deque<uint64_t> notAbs_;  // absolute byte positions of notf's entries
   uint64_t renderedEnd_ = 0;     // absolute bytes rendered so far
+  bool halfWakes_ = false;       // the device wakes us when a half is taken
   uint64_t blockStart_ = 0;      // absolute byte position of the block being rendered
   std::atomic<bool> terminated_{false};
   std::atomic<bool> finished_{false};

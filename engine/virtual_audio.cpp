@@ -49,9 +49,16 @@ uint32_t VirtualSoundBuffer::DoSetCurrentPosition(uint32_t byteOffset) {
 }
 
 uint32_t VirtualSoundBuffer::DoPlay(bool looping) {
+  if (failPlay) return rc::InvalidCall;
   looping_.store(looping);
   playing_.store(true, std::memory_order_release);
   return rc::Ok;
+}
+
+bool VirtualSoundBuffer::DoWakeOnHalfTaken(Wakeable* sleeper) {
+  if (periodFrames.load() == 0) return false;
+  sleeper_.store(sleeper);
+  return true;
 }
 
 uint32_t VirtualSoundBuffer::DoStop() {
@@ -80,6 +87,7 @@ void VirtualSoundBuffer::Advance(uint32_t frames, std::vector<int16_t>* heard) {
   (void)unlocks_.load(std::memory_order_acquire);
   uint32_t pos = position_.load(std::memory_order_acquire);
   const auto size = static_cast<uint32_t>(data_.size());
+  const uint32_t startHalf = size > 1 ? pos / (size / 2) : 0;
   for (uint32_t i = 0; i < frames && playing_.load(std::memory_order_acquire) && size > 0; ++i) {
     if (heard) heard->push_back(data_[pos]);
     if (++pos == size) {
@@ -88,6 +96,7 @@ void VirtualSoundBuffer::Advance(uint32_t frames, std::vector<int16_t>* heard) {
     }
   }
   position_.store(pos, std::memory_order_release);
+  if (Wakeable* s = sleeper_.load(); s && size > 1 && pos / (size / 2) != startHalf) s->Wake();
 }
 
 std::vector<int16_t> VirtualSoundBuffer::Contents() const {

@@ -24,6 +24,10 @@ class VirtualSoundBuffer : public SoundBuffer {
   int32_t Pan() const { return pan_.load(); }
   std::vector<int16_t> Contents() const;  // for tests, while nothing renders
   std::atomic<bool> failLock{false};
+  std::atomic<bool> failPlay{false};
+  // Frames a real device would take at once; with a period set, the buffer
+  // wakes a writer when a half is taken, as such devices do.
+  std::atomic<uint32_t> periodFrames{0};
   std::atomic<int> locks{0};
 
  private:
@@ -35,6 +39,8 @@ class VirtualSoundBuffer : public SoundBuffer {
   uint32_t DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
   uint32_t DoSetVolume(int32_t volume) override;
   uint32_t DoSetPan(int32_t pan) override;
+  uint32_t DoHandoverBytes() const override { return periodFrames.load() * 2; }
+  bool DoWakeOnHalfTaken(Wakeable* sleeper) override;
 
   VirtualAudioBackend& owner_;
   std::vector<int16_t> data_;
@@ -43,6 +49,7 @@ class VirtualSoundBuffer : public SoundBuffer {
   std::atomic<bool> playing_{false};
   std::atomic<bool> looping_{false};
   std::atomic<int32_t> volume_{0}, pan_{0};
+  std::atomic<Wakeable*> sleeper_{nullptr};
 };
 
 class VirtualAudioBackend : public AudioBackend {

@@ -5,29 +5,17 @@
 
 namespace corvane {
 
-FlashFade::FlashFade(std::function<void()> requestPaint) : requestPaint_(std::move(requestPaint)) {
-  timer_.SetOnTimer([this](TMultimediaTimer&) { FadeStep(); });
-  timer_.SetResolution(16);
-  timer_.SetInterval(kIntervalMs);
-}
-
-FlashFade::~FlashFade() { timer_.SetEnabled(false); }
-
 void FlashFade::Update(int shownBeatKind) {
   target_ = 1.0;
   if (shownBeatKind == 1 || shownBeatKind == 2) intensity_ = 1.0;
   FadeStep();
   target_ = 0.0;
-  if (!timer_.Enabled()) timer_.SetEnabled(true);
 }
 
-void FlashFade::FadeStep() {
-  const double i = (kFadeFactor * intensity_.load() + target_.load()) / (kFadeFactor + 1);
-  intensity_ = i;
-  const auto b = static_cast<uint8_t>(std::trunc(255 * i));
-  brightness_ = b;
-  if (requestPaint_) requestPaint_();
-  timer_.SetEnabled(b > 0);  // the light stops its own timer once black
+bool FlashFade::FadeStep() {
+  intensity_ = (kFadeFactor * intensity_ + target_) / (kFadeFactor + 1);
+  brightness_ = static_cast<uint8_t>(std::trunc(255 * intensity_));
+  return brightness_ > 0;
 }
 
 uint32_t FlashColour(bool light, int kind, bool tapping, uint32_t accented, uint32_t normal, uint32_t tap,

@@ -1,42 +1,30 @@
 #pragma once
-// The beat flasher's light: a beat lights it, a timer fades it every 32 ms.
-// The fade runs on the timer's thread and on the user-interface thread; the
-// values are atomics, and painting is only requested, never waited for, so
-// that stopping the timer can never wait on a paint.
-#include <atomic>
+// The beat flasher's light: a beat lights it, a fade step every 32 ms dims
+// it. Plain arithmetic; the window runs the steps on its own timer.
 #include <cstdint>
-#include <functional>
-
-#include "flasher/multimedia_timer.h"
 
 namespace corvane {
 
 class FlashFade {
  public:
   static constexpr double kFadeFactor = 4.0;
-  static constexpr uint16_t kIntervalMs = 32;
-
-  // requestPaint is called after every fade step, from either thread; it
-  // must return at once.
-  explicit FlashFade(std::function<void()> requestPaint);
-  ~FlashFade();  // stops the timer and waits for a step in progress
+  static constexpr int kIntervalMs = 32;
 
   // The beat step: an accented or plain cell (kind 1 or 2) restarts the light
-  // at full intensity; anything else lifts it a fifth of the way.
+  // at full intensity; anything else lifts it a fifth of the way. Then one
+  // fade step.
   void Update(int shownBeatKind);
-  void FadeStep();
+  // One fade step, every kIntervalMs while lit; false once the light is black.
+  bool FadeStep();
 
-  uint8_t Brightness() const { return brightness_.load(std::memory_order_relaxed); }
-  double Intensity() const { return intensity_.load(std::memory_order_relaxed); }
-  bool Fading() const { return timer_.Enabled(); }
-  void Stop() { timer_.SetEnabled(false); }
+  uint8_t Brightness() const { return brightness_; }
+  double Intensity() const { return intensity_; }
+  bool Lit() const { return brightness_ > 0; }
 
  private:
-  std::function<void()> requestPaint_;
-  std::atomic<double> target_{0.0};
-  std::atomic<double> intensity_{1.0};
-  std::atomic<uint8_t> brightness_{0};
-  TMultimediaTimer timer_;
+  double target_ = 0.0;
+  double intensity_ = 1.0;
+  uint8_t brightness_ = 0;
 };
 
 // The disc's colour as a platform colour (0x00BBGGRR): black with the light

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QWindow>
+#include <algorithm>
 
 #include "engine/engine.h"
 #include "engine/streaming.h"
@@ -21,20 +22,16 @@ constexpr int kSize = 250;
 constexpr int kEdge = 6;  // pixels at the border that resize instead of drag
 }  // namespace
 
-// The fade asks for a paint from the timer's thread and goes on; the queued
-// request is dropped with the window if it is gone by then.
 TfrmFlash::TfrmFlash(TfrmMain& main, TfrmOptions* options)
-    : QWidget(&main, Qt::Window | Qt::FramelessWindowHint),
-      main_(main),
-      options_(options),
-      back_(kSize, kSize, QImage::Format_RGB32),
-      fade_([this] { QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection); }) {
+    : QWidget(&main, Qt::Window | Qt::FramelessWindowHint), main_(main), options_(options) {
   setObjectName(QStringLiteral("frmFlash"));
   setWindowTitle(QStringLiteral("Beat Flasher"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(40, 40);
   resize(main.width(), kSize);
-  back_.fill(Qt::black);
+  fadeTimer_.setTimerType(Qt::PreciseTimer);
+  fadeTimer_.setInterval(FlashFade::kIntervalMs);
+  connect(&fadeTimer_, &QTimer::timeout, this, [this] { FadeStep(); });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -55,9 +52,38 @@ TfrmFlash::TfrmFlash(TfrmMain& main, TfrmOptions* options)
   connect(Close1, &QAction::triggered, this, [this] { close(); });
 }
 
-TfrmFlash::~TfrmFlash() { fade_.Stop(); }
+TfrmFlash::~TfrmFlash() = default;
 
-void TfrmFlash::Update() { fade_.Update(Engine().Status.ShownBeatKind.load()); }
+bool TfrmFlash::OnScreen() const {
+  // Minimised, unmapped or on another workspace: visible to Qt, not exposed.
+  const QWindow* w = windowHandle();
+  return isVisible() && (!w || w->isExposed());
+}
+
+void TfrmFlash::Update() {
+  fade_.Update(Engine().Status.ShownBeatKind.load());
+  update();
+  if (OnScreen() && !fadeTimer_.isActive()) fadeTimer_.start();
+}
+
+void TfrmFlash::FadeStep() {
+  // Stops when black, or once nobody can see it; the next paint (exposure)
+  // or beat starts it again.
+  const bool lit = fade_.FadeStep();
+  pausedOffScreen_ = lit && !OnScreen();
+  if (!lit || pausedOffScreen_) fadeTimer_.stop();
+  update();
+}
+
+void TfrmFlash::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (fade_.Lit()) fadeTimer_.start();
+}
+
+void TfrmFlash::hideEvent(QHideEvent* event) {
+  fadeTimer_.stop();  // a hidden window costs nothing
+  QWidget::hideEvent(event);
+}
 
 void TfrmFlash::UpdateTap() { Update(); }
 
@@ -76,32 +102,66 @@ uint32_t TfrmFlash::CurrentColour() const {
                      tap, fade_.Brightness());
 }
 
-void TfrmFlash::RenderBackBuffer() {
-  const uint32_t colour = CurrentColour();
-  DrawWuCircle({back_.bits(), static_cast<int32_t>(back_.bytesPerLine()), 32}, 125, 125, colour, 115);
-  QPainter p(&back_);
+QImage TfrmFlash::LabelImage(int side) {
+  QString text;
+  const bool number = IsPlaying() && Beatnumber1->isChecked() && Engine().Settings.Meter.Get() != "x";
+  if (number) text = QString::number(Engine().Status.ShownBeat.load());
+  if (label_.side == side && label_.text == text && !label_.image.isNull()) return label_.image;
+  // Drawn once per beat (its outlines are the costly part), as on the 250 x
+  // 250 picture, scaled to the square.
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(side / double(kSize), side / double(kSize));
   p.setPen(QColor(0xC0, 0xC0, 0xC0));
-  // The text's background stays transparent: on the disc it would be the
-  // disc's own colour, and beside it a coloured box around wide numbers.
-  if (IsPlaying() && Beatnumber1->isChecked() && Engine().Settings.Meter.Get() != "x") {
+  if (number) {
     QFont font(QStringLiteral("zk3"));
     font.setPixelSize(160);
     p.setFont(font);
-    p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter | Qt::TextDontClip,
-               QString::number(Engine().Status.ShownBeat.load()));
+    p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter | Qt::TextDontClip, text);
   } else {
     p.drawText(QPoint(73, 125 + p.fontMetrics().ascent()), QStringLiteral("Corvane Metronome"));
   }
+  p.end();
+  label_ = {text, side, image};
+  return image;
+}
+
+void TfrmFlash::RenderBackBuffer() {
+  const SquareArea square = LargestCentredSquare(width(), height());
+  const int side = std::max(1, square.side);
+  if (back_.width() != side) back_ = QImage(side, side, QImage::Format_RGB32);
+  back_.fill(Qt::black);
+  // The disc at the square's size: centre (125, 125) and radius 115 of 250.
+  const double scale = side / double(kSize);
+  DrawWuCircle({back_.bits(), static_cast<int32_t>(back_.bytesPerLine()), 32}, static_cast<int32_t>(125 * scale),
+               static_cast<int32_t>(125 * scale), CurrentColour(), static_cast<int32_t>(115 * scale));
+  // The text's background stays transparent: on the disc it would be the
+  // disc's own colour, and beside it a coloured box around wide numbers.
+  QPainter p(&back_);
+  p.drawImage(0, 0, LabelImage(side));
 }
 
 void TfrmFlash::paintEvent(QPaintEvent*) {
+  if (pausedOffScreen_) {  // exposed again
+    pausedOffScreen_ = false;
+    fadeTimer_.start();
+  }
   RenderBackBuffer();
   QPainter p(this);
-  p.fillRect(rect(), Qt::black);  // the margins beside the square
   const SquareArea square = LargestCentredSquare(width(), height());
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(QRect(square.left, square.top, square.side, square.side), back_);
+  // The margins beside the square are black.
+  if (square.left > 0) {
+    p.fillRect(0, 0, square.left, height(), Qt::black);
+    p.fillRect(square.left + square.side, 0, width() - square.left - square.side, height(), Qt::black);
+  }
+  if (square.top > 0) {
+    p.fillRect(0, 0, width(), square.top, Qt::black);
+    p.fillRect(0, square.top + square.side, width(), height() - square.top - square.side, Qt::black);
+  }
+  p.drawImage(square.left, square.top, back_);  // one copy, no scaling
 }
 
 void TfrmFlash::closeEvent(QCloseEvent* event) {

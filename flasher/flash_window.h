@@ -1,7 +1,10 @@
 #pragma once
-// The beat flasher: a disc that lights on every beat and fades, drawn into a
-// 250 x 250 image and shown, scaled, in the largest centred square.
+// The beat flasher: a disc that lights on every beat and fades, in the
+// largest centred square of the window. The look is that of a 250 x 250
+// picture scaled to the square, but it is drawn at the square's own size:
+// the disc at each fade step, the beat number once per beat.
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include "flasher/flash_fade.h"
@@ -23,9 +26,12 @@ class TfrmFlash : public QWidget {
   void Update();     // the beat step, for every notification
   void UpdateTap();  // a tap: the beat step at once
 
-  // The frame as it was last drawn (tests look at it).
+  // The square as it was last drawn (tests look at it).
   const QImage& BackBuffer() const { return back_; }
-  FlashFade& Fade() { return fade_; }
+  const FlashFade& Fade() const { return fade_; }
+  bool Fading() const { return fadeTimer_.isActive(); }
+  void StopFade() { fadeTimer_.stop(); }  // tests step it by hand
+  void FadeStep();
   // The disc's colour now, as a platform colour.
   uint32_t CurrentColour() const;
 
@@ -34,6 +40,8 @@ class TfrmFlash : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -42,6 +50,7 @@ class TfrmFlash : public QWidget {
  private:
   void RenderBackBuffer();
   void Resetwindow1Click();
+  bool OnScreen() const;
 
   QMenu* PopupMenu1 = nullptr;
   QAction* Flashinglight1 = nullptr;
@@ -51,8 +60,17 @@ class TfrmFlash : public QWidget {
 
   TfrmMain& main_;
   TfrmOptions* options_;
+  QImage LabelImage(int side);  // the beat number or the name, silver on clear
+
   QImage back_;
-  FlashFade fade_;  // last member but the image: destroyed first
+  FlashFade fade_;
+  QTimer fadeTimer_;  // runs only while the light fades and the window shows
+  bool pausedOffScreen_ = false;  // stopped lit, for want of anyone to see it
+  struct Label {
+    QString text;
+    int side = 0;
+    QImage image;
+  } label_;
 };
 
 }  // namespace corvane

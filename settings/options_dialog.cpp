@@ -11,15 +11,16 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio_engine.h"
 #include "engine/engine.h"
 #include "settings/colour_box.h"
+#include "settings/folder_icon.h"
 #include "settings/settings_store.h"
 #include "settings/sound_combo.h"
 #include "ui/main/global_input.h"
@@ -60,7 +61,17 @@ TfrmOptions::TfrmOptions(SettingsStore& store, TfrmMain& main, GlobalHotKey* hot
   QFont compact(QStringLiteral("Tahoma"));  // the five pages fit their size at this face and size
   compact.setPixelSize(11);
   setFont(compact);
+  ReadStored();
+  ApplyStored();
+}
 
+void TfrmOptions::setVisible(bool visible) {
+  if (visible) EnsurePages();  // show(), exec() and open() all come here
+  QDialog::setVisible(visible);
+}
+
+void TfrmOptions::EnsurePages() {
+  if (PageControl1) return;
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setGeometry(4, 4, 393, 216);
@@ -81,7 +92,7 @@ TfrmOptions::TfrmOptions(SettingsStore& store, TfrmMain& main, GlobalHotKey* hot
   for (QLabel* label : findChildren<QLabel*>())
     if (label->property("small").toBool()) label->setFont(small);
 
-  LoadOnCreate();
+  LoadPages();
   ConnectHandlers();
 }
 
@@ -94,7 +105,7 @@ QWidget* TfrmOptions::CreateSoundPage() {
     combo->setObjectName(QString::fromLatin1(comboName));
     browse = new QToolButton;
     browse->setObjectName(QString::fromLatin1(browseName));
-    browse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    browse->setIcon(FolderIcon());
     browse->setToolTip(QStringLiteral("Browse..."));
     row->addWidget(combo, 1);
     row->addWidget(browse);
@@ -306,65 +317,91 @@ QWidget* TfrmOptions::CreateSystemPage() {
 
 // ---- creation and destruction ------------------------------------------------
 
-void TfrmOptions::LoadOnCreate() {
+void TfrmOptions::ReadStored() {
+  Stored& v = stored_;
+  // Held to the ranges of the controls that will show them.
+  v.fadeAmount = std::clamp(store_.ReadIntDef("FadeAmount", 100), 0, 1);
+  v.flashSpeed = std::clamp(store_.ReadIntDef("FlashSpeed", 0), 20, 200);
+  v.bufferSizeFactor = std::clamp(store_.ReadIntDef("BufferSizeFactor", 4), 2, 7);
+  v.colorAccented = static_cast<uint32_t>(store_.ReadIntDef("ColorAccented", 255));
+  v.colorNormal = static_cast<uint32_t>(store_.ReadIntDef("ColorNormal", 65280));
+  v.colorTapped = static_cast<uint32_t>(store_.ReadIntDef("ColorTapped", 65535));
+  v.tapFractional = store_.ReadIntDef("TapPrecision", 0) == 1;
+  v.gamepadOn = store_.ReadIntDef("Gamepad", 0) == 0;
+  v.animatorMode = store_.ReadBoolDef("Animatormode", false);
+  v.hotKeyMods = store_.ReadIntDef("GlobalHotKeyMods", 1) & 3;
+  dontShowMesBox1Again_ = store_.ReadBoolDef("DontShowMesBox1Again", false);
+}
+
+// What creating the dialog has always done to the rest of the program.
+void TfrmOptions::ApplyStored() {
+  EngineSettings& s = Engine().Settings;
+  SetTempoLimits(s, store_.ReadIntDef("MinBPM", 40), store_.ReadIntDef("MaxBPM", 208));
+  main_.SetTempo(s.BPM, false);
+  if (stored_.gamepadOn && gamepad_) gamepad_->Capture();
+  // The levels move in whole decibels, 0 to -30.
+  for (std::atomic<double>* ratio : {&s.VolRatioDownbeat, &s.VolRatioBeat, &s.VolRatioSubbeat, &s.VolRatioBell}) {
+    const double decibels = std::clamp(-std::nearbyint(20 * std::log10(ratio->load())), 0.0, 30.0);
+    ratio->store(std::pow(10.0, -decibels / 20.0));
+  }
+  if (stored_.bufferSizeFactor != 4) {
+    ChangeBufferSizeFactor(stored_.bufferSizeFactor, SelectedDeviceGuidText());
+    main_.ShowTransportState();
+  }
+  SetMasterPan(std::clamp(s.MasterPan.load(), -10000, 10000));
+  if (stored_.animatorMode) {
+    main_.SetFramesPerSecondText(stored_.fps);
+    main_.SetAnimatorMode(true);
+    s.SetMeter("x");
+    s.SetSubbeats("");
+    s.SetBeatDivisor(1);
+    main_.UpdateLabels();
+  } else {
+    main_.SetAnimatorMode(false);
+  }
+  if (hotKey_) hotKey_->Register(stored_.hotKeyMods);
+}
+
+// The controls show the stored values and the engine's; nothing is applied
+// again (the handlers are not connected yet).
+void TfrmOptions::LoadPages() {
   EngineGlobals& e = Engine();
   EngineSettings& s = e.Settings;
   for (const std::string& name : e.DeviceNames) ComboBoxEx1->addItem(QString::fromStdString(name));
   ComboBoxEx1->setCurrentIndex(e.SelectedDevice);
-
-  cmbDownBeatfilename->setEditText(QString::fromStdString(s.Sound1File.Get()));
-  cmbBeatfilename->setEditText(QString::fromStdString(s.Sound2File.Get()));
+  const QString files[] = {QString::fromStdString(s.Sound1File.Get()), QString::fromStdString(s.Sound2File.Get())};
+  for (int slot = 0; slot < 2; ++slot)
+    (slot == 0 ? cmbDownBeatfilename : cmbBeatfilename)
+        ->setEditText(stored_.soundText[slot].isNull() ? files[slot] : stored_.soundText[slot]);
   PageControl1->setCurrentIndex(Sound);
-
-  SetTempoLimits(s, store_.ReadIntDef("MinBPM", 40), store_.ReadIntDef("MaxBPM", 208));
   cmbMinBPM->setEditText(QString::number(s.MinBPM.load()));
   cmbMaxBPM->setEditText(QString::number(s.MaxBPM.load()));
-  main_.SetTempo(s.BPM, false);
 
-  trkbarFadeAmount->setValue(store_.ReadIntDef("FadeAmount", 100));
-  trkbarFlashSpeed->setValue(store_.ReadIntDef("FlashSpeed", 0));
-  cbAccented->SetColour(static_cast<uint32_t>(store_.ReadIntDef("ColorAccented", 255)));
-  cbNormal->SetColour(static_cast<uint32_t>(store_.ReadIntDef("ColorNormal", 65280)));
-  cbTap->SetColour(static_cast<uint32_t>(store_.ReadIntDef("ColorTapped", 65535)));
-  (store_.ReadIntDef("TapPrecision", 0) == 1 ? rbTapFractional : rbTapInteger)->setChecked(true);
-  rbGamepadOff->setChecked(true);  // the design's state; a stored "On" starts the capture
-  if (store_.ReadIntDef("Gamepad", 0) == 0) {
-    rbGamepadOn->setChecked(true);
-    rgrpGamepadClick();
-  }
-
-  const std::pair<QSlider*, double> levels[] = {{trkbDownbeatVol, s.VolRatioDownbeat},
-                                                {trkbOrdBeatVol, s.VolRatioBeat},
-                                                {trkbarSubbeatVol, s.VolRatioSubbeat},
-                                                {trkbarBellVol, s.VolRatioBell}};
-  for (const auto& [bar, ratio] : levels) {
-    const double decibels = -std::nearbyint(20 * std::log10(ratio));
-    bar->setValue(static_cast<int>(std::clamp(decibels, 0.0, 30.0)));
-    LevelChanged(bar);
+  trkbarFadeAmount->setValue(stored_.fadeAmount);
+  trkbarFlashSpeed->setValue(stored_.flashSpeed);
+  cbAccented->SetColour(stored_.colorAccented);
+  cbNormal->SetColour(stored_.colorNormal);
+  cbTap->SetColour(stored_.colorTapped);
+  (stored_.tapFractional ? rbTapFractional : rbTapInteger)->setChecked(true);
+  (stored_.gamepadOn ? rbGamepadOn : rbGamepadOff)->setChecked(true);
+  for (QSlider* bar : {trkbDownbeatVol, trkbOrdBeatVol, trkbarSubbeatVol, trkbarBellVol}) {
+    const int index = bar == trkbDownbeatVol ? 0 : bar == trkbOrdBeatVol ? 1 : bar == trkbarSubbeatVol ? 2 : 3;
+    const std::atomic<double>* ratios[] = {&s.VolRatioDownbeat, &s.VolRatioBeat, &s.VolRatioSubbeat, &s.VolRatioBell};
+    bar->setValue(static_cast<int>(std::clamp(-std::nearbyint(20 * std::log10(ratios[index]->load())), 0.0, 30.0)));
+    LevelChanged(bar);  // the label; the ratio stays as it is
   }
   chkAutoFadeout->setChecked(s.AutoFadeout);
   chkMixWithBeat->setChecked(s.MixWithBeat);
   chkBellOnFirst->setChecked(s.BellOnFirst);
-
-  trkbBufferSize->setValue(store_.ReadIntDef("BufferSizeFactor", 4));
-  if (trkbBufferSize->value() != 4) trkbBufferSizeChange();
-  trkbarPan->setValue(s.MasterPan);
-  trkbarPanChange();
   chkBoost6dB->setChecked(s.Boost6dB);
-
-  if (store_.ReadBoolDef("Animatormode", false)) {
-    rbAnimatorModeOn->setChecked(true);
-    rbAnimatorModeOnClick();
-  } else {
-    rbAnimatorModeOff->setChecked(true);
-    rbAnimatorModeOffClick();
-  }
-  dontShowMesBox1Again_ = store_.ReadBoolDef("DontShowMesBox1Again", false);
-
-  const int mods = store_.ReadIntDef("GlobalHotKeyMods", 1);
-  chkCtrl->setChecked(mods & 2);
-  chkAlt->setChecked(mods & 1);
-  if (hotKey_) hotKey_->Register(mods);
+  trkbBufferSize->setValue(std::clamp(s.BufferSize.load() / 8192, 2, 7));
+  trkbarPan->setValue(s.MasterPan);
+  lblPan->setText(QStringLiteral("%1%").arg(trkbarPan->value() / 100));
+  edtFPS->setText(stored_.fps);
+  (stored_.animatorMode ? rbAnimatorModeOn : rbAnimatorModeOff)->setChecked(true);
+  edtFPS->setEnabled(stored_.animatorMode);
+  chkCtrl->setChecked(stored_.hotKeyMods & 2);
+  chkAlt->setChecked(stored_.hotKeyMods & 1);
 }
 
 TfrmOptions::~TfrmOptions() {
@@ -374,29 +411,37 @@ TfrmOptions::~TfrmOptions() {
   const EngineSettings& s = Engine().Settings;
   store_.WriteInt("MinBPM", static_cast<int32_t>(s.MinBPM.load()));
   store_.WriteInt("MaxBPM", static_cast<int32_t>(s.MaxBPM.load()));
-  store_.WriteInt("FadeAmount", trkbarFadeAmount->value());
-  store_.WriteInt("FlashSpeed", trkbarFlashSpeed->value());
-  store_.WriteInt("BufferSizeFactor", trkbBufferSize->value());
-  store_.WriteInt("ColorAccented", static_cast<int32_t>(cbAccented->Colour()));
-  store_.WriteInt("ColorNormal", static_cast<int32_t>(cbNormal->Colour()));
-  store_.WriteInt("ColorTapped", static_cast<int32_t>(cbTap->Colour()));
-  store_.WriteInt("TapPrecision", rbTapFractional->isChecked() ? 1 : 0);
-  store_.WriteInt("Gamepad", rbGamepadOn->isChecked() ? 0 : 1);
-  store_.WriteBool("Animatormode", rbAnimatorModeOn->isChecked());
+  const bool built = PageControl1 != nullptr;
+  store_.WriteInt("FadeAmount", built ? trkbarFadeAmount->value() : stored_.fadeAmount);
+  store_.WriteInt("FlashSpeed", built ? trkbarFlashSpeed->value() : stored_.flashSpeed);
+  store_.WriteInt("BufferSizeFactor", built ? trkbBufferSize->value() : stored_.bufferSizeFactor);
+  store_.WriteInt("ColorAccented", static_cast<int32_t>(ColorAccented()));
+  store_.WriteInt("ColorNormal", static_cast<int32_t>(ColorNormal()));
+  store_.WriteInt("ColorTapped", static_cast<int32_t>(ColorTapped()));
+  store_.WriteInt("TapPrecision", Precision() == TapPrecision::Fractional ? 1 : 0);
+  store_.WriteInt("Gamepad", (built ? rbGamepadOn->isChecked() : stored_.gamepadOn) ? 0 : 1);
+  store_.WriteBool("Animatormode", built ? rbAnimatorModeOn->isChecked() : stored_.animatorMode);
   store_.WriteBool("DontShowMesBox1Again", dontShowMesBox1Again_);
 }
 
-int TfrmOptions::HotKeyModifiers() const { return 2 * chkCtrl->isChecked() + chkAlt->isChecked(); }
+int TfrmOptions::HotKeyModifiers() const {
+  return PageControl1 ? 2 * chkCtrl->isChecked() + chkAlt->isChecked() : stored_.hotKeyMods;
+}
 
 TapPrecision TfrmOptions::Precision() const {
-  return rbTapFractional->isChecked() ? TapPrecision::Fractional : TapPrecision::Integer;
+  const bool fractional = PageControl1 ? rbTapFractional->isChecked() : stored_.tapFractional;
+  return fractional ? TapPrecision::Fractional : TapPrecision::Integer;
 }
-uint32_t TfrmOptions::ColorAccented() const { return cbAccented->Colour(); }
-uint32_t TfrmOptions::ColorNormal() const { return cbNormal->Colour(); }
-uint32_t TfrmOptions::ColorTapped() const { return cbTap->Colour(); }
-QString TfrmOptions::FramesPerSecondText() const { return edtFPS->text(); }
+uint32_t TfrmOptions::ColorAccented() const { return PageControl1 ? cbAccented->Colour() : stored_.colorAccented; }
+uint32_t TfrmOptions::ColorNormal() const { return PageControl1 ? cbNormal->Colour() : stored_.colorNormal; }
+uint32_t TfrmOptions::ColorTapped() const { return PageControl1 ? cbTap->Colour() : stored_.colorTapped; }
+QString TfrmOptions::FramesPerSecondText() const { return PageControl1 ? edtFPS->text() : stored_.fps; }
 
 void TfrmOptions::SetSoundComboText(int slot, const QString& text) {
+  if (!PageControl1) {
+    stored_.soundText[slot == 0 ? 0 : 1] = text;
+    return;
+  }
   (slot == 0 ? cmbDownBeatfilename : cmbBeatfilename)->setEditText(text);
 }
 
@@ -406,13 +451,14 @@ void TfrmOptions::showEvent(QShowEvent* event) {
 }
 
 void TfrmOptions::ShowOnPage(int page) {
+  EnsurePages();
   PageControl1->setCurrentIndex(page);
   show();
   raise();
   activateWindow();
 }
 
-int TfrmOptions::CurrentPage() const { return PageControl1->currentIndex(); }
+int TfrmOptions::CurrentPage() const { return PageControl1 ? PageControl1->currentIndex() : Sound; }
 
 void TfrmOptions::ShowModalOnCurrentPage() {
   if (isVisible()) hide();

@@ -2,6 +2,8 @@
 // The options dialog: sounds, levels, balance, flasher colours, tempo
 // limits, start key, tap precision, gamepad, animator's mode, output device
 // and buffer size. Every change takes effect at once; there is no OK/Cancel.
+// The stored values take effect when the dialog is created, at start; its
+// pages are built only when it is first shown.
 #include <QDialog>
 #include <cstdint>
 
@@ -37,6 +39,9 @@ class TfrmOptions : public QDialog {
   ~TfrmOptions() override;
 
   enum Page { Sound = 0, Volume = 1, Interface = 2, Advanced = 3, System = 4 };
+  // Builds the pages now rather than at the first show (tests look inside).
+  void EnsurePages();
+  void setVisible(bool visible) override;  // builds the pages first
   void ShowOnPage(int page);        // modeless
   void ShowModalOnCurrentPage();    // the start-up check's call
   int CurrentPage() const;
@@ -56,13 +61,24 @@ class TfrmOptions : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The dialog's own stored values, as read at creation; the controls take
+  // over once the pages are built.
+  struct Stored {
+    int fadeAmount = 100, flashSpeed = 0, bufferSizeFactor = 4, hotKeyMods = 1;
+    uint32_t colorAccented = 255, colorNormal = 65280, colorTapped = 65535;
+    bool tapFractional = false, gamepadOn = true, animatorMode = false;
+    QString fps = QStringLiteral("24");
+    QString soundText[2];  // shown in the sound boxes instead of the file name
+  };
+  void ReadStored();
+  void ApplyStored();
+  void LoadPages();
   QWidget* CreateSoundPage();
   QWidget* CreateVolumePage();
   QWidget* CreateInterfacePage();
   QWidget* CreateAdvancedPage();
   QWidget* CreateSystemPage();
   void ConnectHandlers();
-  void LoadOnCreate();
   int HotKeyModifiers() const;
   void ApplyLimitText(QComboBox* combo, bool minimum);
 
@@ -122,6 +138,7 @@ class TfrmOptions : public QDialog {
   QSlider* trkbBufferSize = nullptr;
   QPushButton* btnClose = nullptr;
 
+  Stored stored_;
   bool dontShowMesBox1Again_ = false;
   SettingsStore& store_;
   TfrmMain& main_;

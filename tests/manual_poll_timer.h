@@ -11,8 +11,9 @@ namespace corvane::testing {
 
 class ManualPollTimer : public PollTimer {
  public:
-  void WaitForNextPoll() override {
+  void WaitForNextPoll(std::chrono::microseconds due) override {
     std::unique_lock lock(mutex_);
+    lastDue_ = due;
     ++arrivals_;
     changed_.notify_all();
     changed_.wait(lock, [this] { return granted_ > consumed_ || woken_; });
@@ -34,6 +35,21 @@ class ManualPollTimer : public PollTimer {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return arrivals_ > 0 || ended_; });
   }
+  // How long the thread asked to sleep at its latest wait.
+  std::chrono::microseconds LastDue() {
+    std::lock_guard lock(mutex_);
+    return lastDue_;
+  }
+  // Waits until the thread has come back to wait `count` times in all
+  // (woken by the device rather than by Step()).
+  bool AwaitArrivals(unsigned long long count) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return arrivals_ >= count || ended_; });
+  }
+  unsigned long long Arrivals() {
+    std::lock_guard lock(mutex_);
+    return arrivals_;
+  }
   // One poll: lets the thread run it and waits until it is done.
   bool Step() {
     std::unique_lock lock(mutex_);
@@ -48,6 +64,7 @@ class ManualPollTimer : public PollTimer {
   std::condition_variable changed_;
   unsigned long long arrivals_ = 0, granted_ = 0, consumed_ = 0;
   bool woken_ = false, ended_ = false;
+  std::chrono::microseconds lastDue_{0};
 };
 
 }  // namespace corvane::testing

@@ -132,20 +132,20 @@ class FlasherTapTest : public WindowTest {
     Create();
     Engine().Status.ShownBeatKind = 1;
     Flasher()->Update();
-    Flasher()->Fade().Stop();
+    Flasher()->StopFade();
     QCOMPARE(Frame({125, 125}), QColor(255, 0, 0));  // accented: red at full light
     QCOMPARE(Frame({5, 5}), QColor(Qt::black));
-    for (int i = 0; i < 1; ++i) Flasher()->Fade().FadeStep();
+    for (int i = 0; i < 1; ++i) Flasher()->FadeStep();
     QCOMPARE(Frame({125, 60}), QColor(204, 0, 0));  // dimmed with the light
     Engine().Status.ShownBeatKind = 2;
     Flasher()->Update();
-    Flasher()->Fade().Stop();
+    Flasher()->StopFade();
     QCOMPARE(Frame({125, 60}), QColor(0, 255, 0));
     FlasherItem("Flashinglight1")->setChecked(false);
     QCOMPARE(Frame({125, 60}), QColor(Qt::black));
     FlasherItem("Flashinglight1")->setChecked(true);
     TapAt(0);  // the tap colour while tapping
-    Flasher()->Fade().Stop();
+    Flasher()->StopFade();
     QCOMPARE(Frame({125, 60}), QColor(255, 255, 0));
 
     // Stopped: the name is written across the disc in silver.
@@ -195,7 +195,7 @@ class FlasherTapTest : public WindowTest {
     QCOMPARE(Engine().Status.ShownBeat.load(), int16_t(2));
     main->StartStop();
     QTRY_COMPARE(Flasher()->Fade().Brightness(), uint8_t(0));  // it fades out on its own
-    QVERIFY(!Flasher()->Fade().Fading());
+    QVERIFY(!Flasher()->Fading());
   }
 
   void closingHintAndMenu() {
@@ -217,13 +217,26 @@ class FlasherTapTest : public WindowTest {
     QVERIFY(Flasher());                     // hidden, not destroyed
   }
 
+  void fadeRunsOnlyWhileSeen() {
+    Create();
+    QVERIFY(QTest::qWaitForWindowExposed(Flasher()));
+    Engine().Status.ShownBeatKind = 1;
+    Flasher()->Update();
+    QVERIFY(Flasher()->Fading());
+    Flasher()->hide();
+    QVERIFY(!Flasher()->Fading());
+    Flasher()->show();
+    QVERIFY(Flasher()->Fading());  // still lit: it goes on fading
+  }
+
   void destroyedWhileFading() {
     for (int round = 0; round < 3; ++round) {
       Create();
+      QVERIFY(QTest::qWaitForWindowExposed(Flasher()));  // nobody sees an unexposed one fade
       Engine().Status.ShownBeatKind = 1;
       Flasher()->Update();
       QTest::qWait(40 + round * 15);  // a fade step or two are on their way
-      QVERIFY(Flasher()->Fade().Fading());
+      QVERIFY(Flasher()->Fading());
       main->close();  // the flasher goes with its timer running
       QVERIFY(!main->Flasher());
       QTest::qWait(40);  // paint requests still queued must not reach it

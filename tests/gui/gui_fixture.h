@@ -154,6 +154,7 @@ class WindowTest : public QObject {
   }
   template <class T = QWidget>
   T* Option(const QString& name) const {
+    program->options->EnsurePages();
     return FindControl<T>(program->options.get(), name);
   }
   EngineSettings& S() { return Engine().Settings; }

@@ -116,6 +116,7 @@ class OptionsTest : public WindowTest {
       TfrmOptions dialog(store, main, &hotKey, &gamepad);
       QCOMPARE(hotKey.calls, QStringList{"register 0"});  // Space alone
       QVERIFY(gamepad.calls.isEmpty());
+      dialog.EnsurePages();
       FindControl<QCheckBox>(&dialog, "chkCtrl")->click();
       FindControl<QCheckBox>(&dialog, "chkAlt")->click();
       FindControl<QRadioButton>(&dialog, "rbGamepadOn")->click();
@@ -154,7 +155,7 @@ class OptionsTest : public WindowTest {
     QFETCH(QString, combo);
     QFETCH(QString, text);
     program->main->SetTempo(DATA(double, bpm), false);
-    auto* box = options->findChild<QComboBox*>(combo);
+    auto* box = Option<QComboBox>(combo);
     if (box->currentText() == text)
       emit box->activated(box->findText(text));  // picked from the list again
     else
@@ -294,6 +295,56 @@ class OptionsTest : public WindowTest {
     QCOMPARE(store.ReadBoolDef("Animatormode", false), true);
     QCOMPARE(store.ReadBoolDef("DontShowMesBox1Again", false), true);
     QCOMPARE(store.ReadIntDef("GlobalHotKeyMods", -1), 1);
+  }
+
+  // The pages are built at the first show; until then the stored values
+  // work all the same and go back to the store unchanged.
+  void storedValuesWithoutThePages() {
+    RecordingHotKey hotKey;
+    RecordingGamepad gamepad;
+    SettingsStore store{std::filesystem::path()};
+    store.WriteInt("GlobalHotKeyMods", 2);
+    store.WriteInt("Gamepad", 0);
+    store.WriteInt("BufferSizeFactor", 3);
+    store.WriteInt("ColorTapped", 0x0A0B0C);
+    store.WriteInt("TapPrecision", 1);
+    store.WriteInt("FlashSpeed", 70);
+    store.WriteInt("FadeAmount", 0);
+    store.WriteInt("MinBPM", 30);
+    store.WriteBool("Animatormode", true);
+    sandbox->CopySound("Click 02b.mwav");
+    VirtualAudioBackend backend;
+    TfrmMain main(store, &backend);
+    {
+      TfrmOptions dialog(store, main, &hotKey, &gamepad);
+      QVERIFY(!dialog.findChild<QTabWidget*>());  // not built
+      QCOMPARE(hotKey.calls, QStringList{"register 2"});
+      QCOMPARE(gamepad.calls, QStringList{"capture"});
+      QCOMPARE(S().BufferSize.load(), 3 * 8192);
+      QCOMPARE(S().MinBPM.load(), 30.0);
+      QCOMPARE(QString::fromStdString(S().Meter.Get()), QString("x"));
+      QCOMPARE(dialog.ColorTapped(), 0x0A0B0Cu);
+      QVERIFY(dialog.Precision() == TapPrecision::Fractional);
+      QCOMPARE(dialog.FramesPerSecondText(), QString("24"));
+      dialog.SetSoundComboText(1, kSelectSound);  // the start-up check, before any show
+      dialog.EnsurePages();
+      QCOMPARE(FindControl<SoundCombo>(&dialog, "cmbBeatfilename")->currentText(), kSelectSound);
+      QCOMPARE(FindControl<QSlider>(&dialog, "trkbBufferSize")->value(), 3);
+      QCOMPARE(FindControl<QSlider>(&dialog, "trkbarFlashSpeed")->value(), 70);
+      QVERIFY(FindControl<QRadioButton>(&dialog, "rbAnimatorModeOn")->isChecked());
+      QVERIFY(FindControl<QCheckBox>(&dialog, "chkCtrl")->isChecked());
+      QCOMPARE(hotKey.calls.size(), 1);  // building applies nothing again
+      QCOMPARE(gamepad.calls.size(), 1);
+    }
+    store.WriteInt("FlashSpeed", 1);  // overwritten at the end: the dialog's values win
+    {
+      TfrmOptions unseen(store, main, &hotKey, &gamepad);
+    }
+    const std::pair<const char*, int> kept[] = {{"GlobalHotKeyMods", 2}, {"Gamepad", 0},   {"BufferSizeFactor", 3},
+                                                {"ColorTapped", 0x0A0B0C}, {"TapPrecision", 1}, {"FlashSpeed", 20},
+                                                {"FadeAmount", 0},         {"MinBPM", 30}};
+    for (const auto& [name, value] : kept) QCOMPARE(store.ReadIntDef(name, -1), value);
+    QCOMPARE(store.ReadBoolDef("Animatormode", false), true);
   }
 
   void menuAndKeyOpenTheDialog() {

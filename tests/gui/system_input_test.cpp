@@ -1,5 +1,8 @@
 // The gamepad through SDL2's virtual joystick (no hardware), and its polling
 // while pads come and go.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <SDL.h>
 
 #include "engine/sdl_joystick.h"
@@ -74,23 +77,61 @@ class SystemInputTest : public WindowTest {
 
   void padsComeAndGoAndAnIdleProgramSleeps() {
     Create();
+    QTemporaryDir devices;  // stands for the input device folder
     bool attached = false;
     PadSample sample;
-    auto poller = Poller(std::make_unique<FakeJoystick>(&attached, &sample));
-    QVERIFY(!poller->Capture());  // no pad: not reported, looked for once a second
+    auto poller = std::make_unique<GamepadPoller>(
+        std::make_unique<FakeJoystick>(&attached, &sample), [this](int x, int y) { window->GamepadMoved(x, y); },
+        [this] { window->GamepadButtonPressed(); }, devices.path());
+    QVERIFY(!poller->Capture());  // no pad: not reported
     QVERIFY(poller->Captured());
+    QVERIFY(!poller->Ticking());  // asleep until a device comes
+    QFile(devices.filePath("event7")).open(QIODevice::WriteOnly);  // something plugged in, not yet a pad
+    QTRY_VERIFY(poller->Ticking());
     QCOMPARE(poller->Interval(), GamepadPoller::kLookForPadMs);
-    attached = true;  // plugged in after the start
+    attached = true;  // the pad can be opened a moment later
     sample.x = 32767;
     poller->Poll();
     QCOMPARE(poller->Interval(), GamepadPoller::kPollMs);
     QCOMPARE(S().BPM.load(), 124.0);
-    attached = false;  // unplugged: silently back to looking
+    attached = false;  // unplugged: silently back to sleep
     poller->Poll();
-    QCOMPARE(poller->Interval(), GamepadPoller::kLookForPadMs);
+    QVERIFY(!poller->Ticking());
     QCOMPARE(sandbox->messages, QStringList());
+    QFile::remove(devices.filePath("event7"));  // a change, but no pad: a few looks, then sleep again
+    QTRY_VERIFY(poller->Ticking());
+    for (int i = 0; i < GamepadPoller::kLooksAfterAChange && poller->Ticking(); ++i) poller->Poll();
+    QVERIFY(!poller->Ticking());
     poller->Release();
     QVERIFY(!poller->Captured());
+  }
+
+  void aDeviceFolderMadeLaterIsWatchedToo() {
+    Create();
+    QTemporaryDir dev;
+    bool attached = false;
+    PadSample sample;
+    GamepadPoller poller(std::make_unique<FakeJoystick>(&attached, &sample), [](int, int) {}, [] {},
+                         dev.filePath("input"));
+    QVERIFY(!poller.Capture());
+    QVERIFY(!poller.Ticking());
+    QVERIFY(QDir(dev.path()).mkdir("input"));  // the first input device ever
+    QTRY_VERIFY(poller.Ticking());
+    for (int i = 0; i < GamepadPoller::kLooksAfterAChange && poller.Ticking(); ++i) poller.Poll();
+    QVERIFY(!poller.Ticking());
+    QFile(dev.filePath("input/event0")).open(QIODevice::WriteOnly);  // now the folder itself is watched
+    QTRY_VERIFY(poller.Ticking());
+  }
+
+  void withNothingToWatchItLooksEverySecond() {
+    Create();
+    bool attached = false;
+    PadSample sample;
+    GamepadPoller poller(std::make_unique<FakeJoystick>(&attached, &sample), [](int, int) {}, [] {},
+                         QStringLiteral("/nonexistent/input"));
+    QVERIFY(!poller.Capture());
+    QVERIFY(poller.Ticking());
+    QCOMPARE(poller.Interval(), GamepadPoller::kLookForPadMs);
   }
 };
 

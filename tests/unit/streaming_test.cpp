@@ -33,13 +33,14 @@ class RecordingUi : public EngineUi {
     beats.emplace_back(cell, kind);
   }
   void ShowStoppedPicture(uint32_t) override { ++stoppedPictures; }
+  void PlaybackFailed(uint32_t) override { ++failures; }
   std::vector<std::pair<int, int>> Beats() {
     std::lock_guard lock(mutex);
     return beats;
   }
 
   std::atomic<bool> visible{true};
-  std::atomic<int> flasherUpdates{0}, stoppedPictures{0};
+  std::atomic<int> flasherUpdates{0}, stoppedPictures{0}, failures{0};
   std::mutex mutex;
   std::vector<std::pair<int, int>> beats;
 };
@@ -322,6 +323,64 @@ TEST_F(Streaming, EveryNewOutputGetsTheTapSound) {
   EXPECT_EQ(tapStart(), 8000);
   ChangeOutputDevice(DeviceIdFromName("Second Output"));
   EXPECT_EQ(tapStart(), 8000);
+}
+
+// The thread sleeps until something is due: the next beat to sound or the
+// next refill. A device that takes whole periods at once wakes it when a half
+// is taken, so it only needs a safety net a period later than the estimate.
+TEST_F(Streaming, SleepsUntilTheNextBeatOrRefill) {
+  using std::chrono::microseconds;
+  ChangeBufferSizeFactor(2, kDefaultDeviceId);  // halves of 4096 frames, ~93 ms
+  struct Case {
+    uint32_t period, bpm, played;
+    microseconds due;
+  } cases[] = {
+      {0, 120, 0, microseconds(4096 * 1000000LL / 44100)},             // refill: the newest half begins
+      {0, 120, 3000, microseconds(1096 * 1000000LL / 44100)},          // refill, nearer
+      {0, 999, 0, microseconds(2648 * 1000000LL / 44100)},             // the next beat comes first
+      {1024, 120, 3000, microseconds((1096 + 1024) * 1000000LL / 44100)},  // the device wakes us
+      {1024, 120, 0, microseconds(4096 * 1000000LL / 44100)},  // never longer than half the ring
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "period " << c.period << ", " << c.bpm << " BPM, played " << c.played);
+    ManualPollTimer fresh;  // one per playback
+    Engine().Poll = &fresh;
+    Stream().periodFrames = c.period;
+    Engine().Settings.BPM = c.bpm;
+    StartPlayback();
+    ASSERT_TRUE(fresh.AwaitThread());
+    Stream().Advance(c.played);
+    ASSERT_TRUE(fresh.Step());
+    EXPECT_NEAR(fresh.LastDue().count(), c.due.count(), 30);
+    StopAndWait();
+  }
+}
+
+TEST_F(Streaming, ADeviceTakingAHalfWakesTheThreadToRefillIt) {
+  ChangeBufferSizeFactor(2, kDefaultDeviceId);
+  Stream().periodFrames = 1024;
+  Start();
+  Poll(0);
+  const int locks = Stream().locks;
+  const auto arrivals = timer.Arrivals();
+  Stream().Advance(4096 + 1024);  // into the newest half: the older is free
+  ASSERT_TRUE(timer.AwaitArrivals(arrivals + 1));  // no Step(): the device woke it
+  EXPECT_EQ(Stream().locks, locks + 1);
+  StopAndWait();
+  const auto stopped = timer.Arrivals();
+  Stream().Advance(8192);  // a stopped stream no longer wakes anyone
+  EXPECT_EQ(timer.Arrivals(), stopped);
+}
+
+TEST_F(Streaming, ADeviceThatWillNotPlayEndsThePlayback) {
+  Stream().failPlay = true;
+  StartPlayback();
+  for (int i = 0; i < 500 && IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(IsPlaying());
+  EXPECT_EQ(ui.failures, 1);
+  EXPECT_EQ(ui.stoppedPictures, 0);
+  ASSERT_FALSE(diagnostics.empty());
+  EXPECT_NE(diagnostics[0].find("Cannot play the buffer"), std::string::npos);
 }
 
 TEST_F(Streaming, BufferSizeChangesReinitialiseOnlyWhenTheSizeChanges) {

@@ -125,56 +125,29 @@ TEST(MultimediaTimer, StopWhileATickRunsFromEveryThread) {
 }
 
 TEST(FlashFade, BrightnessSequenceAfterABeat) {
-  FlashFade fade(nullptr);
+  FlashFade fade;
   fade.Update(1);
-  fade.Stop();  // step by hand
   std::vector<int> seen{fade.Brightness()};
-  while (fade.Brightness() > 0) {
-    fade.FadeStep();
-    seen.push_back(fade.Brightness());
-  }
+  while (fade.FadeStep()) seen.push_back(fade.Brightness());
+  seen.push_back(fade.Brightness());
   const std::vector<int> expected{255, 204, 163, 130, 104, 83, 66, 53, 42, 34, 27, 21, 17,
                                   14,  11,  8,   7,   5,   4,  3,  2,  2,  1,  1,  1,  0};
-  EXPECT_EQ(seen, expected);
-  EXPECT_FALSE(fade.Fading());  // black stops the timer
+  EXPECT_EQ(seen, expected);  // black 25 steps (800 ms) after the beat
+  EXPECT_FALSE(fade.Lit());
 }
 
 TEST(FlashFade, BeatsRestartAndSubbeatsLift) {
-  FlashFade fade(nullptr);
+  FlashFade fade;
   fade.Update(1);
-  fade.Stop();
   for (int i = 0; i < 15; ++i) fade.FadeStep();
   EXPECT_EQ(fade.Brightness(), 8);
   fade.Update(2);  // the next beat restarts at full light
-  fade.Stop();
   EXPECT_EQ(fade.Brightness(), 255);
   for (int i = 0; i < 5; ++i) fade.FadeStep();
   EXPECT_NEAR(fade.Intensity(), 0.32768, 1e-12);
   fade.Update(3);  // a subbeat lifts a fifth of the way
-  fade.Stop();
   EXPECT_NEAR(fade.Intensity(), 0.462144, 1e-12);
   EXPECT_EQ(fade.Brightness(), 117);
-}
-
-TEST(FlashFade, FadesOnTheTimerAndStopsItself) {
-  std::atomic<int> paints{0};
-  FlashFade fade([&] { ++paints; });
-  fade.Update(1);
-  EXPECT_TRUE(fade.Fading());
-  ASSERT_TRUE(WaitFor([&] { return !fade.Fading(); }));  // about 800 ms
-  EXPECT_EQ(fade.Brightness(), 0);
-  EXPECT_EQ(paints.load(), 26);  // the beat, then 25 fade steps to black
-}
-
-TEST(FlashFade, BeatsWhileFadingAndDestroyedMidway) {
-  for (int round = 0; round < 5; ++round) {
-    std::atomic<int> paints{0};
-    FlashFade fade([&] { ++paints; });
-    for (int beat = 0; beat < 20; ++beat) {
-      fade.Update(beat % 4 == 0 ? 1 : 3);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5 + beat % 7 * 6));
-    }
-  }  // the timer is running when the fade goes
 }
 
 TEST(FlashFade, ColourAndSquare) {

@@ -18,3 +18,11 @@ void QtEngineUi::ShowStoppedPicture(uint32_t serial) {
 }
 
 }  // namespace corvane
+
+namespace corvane {
+
+void QtEngineUi::PlaybackFailed(uint32_t serial) {
+  QMetaObject::invokeMethod(main_, [main = main_, serial] { main->PlaybackFailed(serial); }, Qt::QueuedConnection);
+}
+
+}  // namespace corvane

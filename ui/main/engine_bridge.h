@@ -19,6 +19,7 @@ class QtEngineUi : public EngineUi {
   void FlasherUpdate() override;
   void BeatUpdate(int16_t cell, uint8_t kind) override;
   void ShowStoppedPicture(uint32_t serial) override;
+  void PlaybackFailed(uint32_t serial) override;
 
  private:
   // Fixed for the bridge's life; a queued call to a window that is gone is

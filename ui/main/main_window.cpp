@@ -196,7 +196,10 @@ void TfrmMain::RunStartupSequence() {
                      .arg(QString::number(OutputInitError(), 16).toUpper()),
                  MsgIcon::Warning, MsgButtons::Ok});
   }
-  if (store_.ReadBoolDef("ShowTipsOnStartup", true) && tips_ && tips_->TipsAvailable()) tips_->exec();
+  if (store_.ReadBoolDef("ShowTipsOnStartup", true)) {
+    if (!tips_) tips_ = new TfrmTipOfTheDay(store_, this);  // built, and the tips read, only when shown
+    if (tips_->TipsAvailable()) tips_->exec();
+  }
 }
 
 void TfrmMain::CreateFlasher() {
@@ -286,6 +289,12 @@ void TfrmMain::ShowPicture(bool running) { Image5->ShowImage(running ? 1 : 0); }
 void TfrmMain::PlaybackEnded(uint32_t serial) {
   // A start after the fade-out's end and before this call keeps its picture.
   if (serial == Engine().PlaybackSerial.load()) ShowPicture(false);
+}
+
+void TfrmMain::PlaybackFailed(uint32_t serial) {
+  if (serial != Engine().PlaybackSerial.load()) return;
+  ShowPicture(false);
+  ShowSimpleMessage(QStringLiteral("The device has not been initialized. No sound."), this);
 }
 
 void TfrmMain::ShowTransportState() { ShowPicture(IsPlaying()); }

@@ -48,6 +48,7 @@ class TfrmMain : public QWidget {
   // The fade-out ended playback number serial: the stopped picture, even
   // while the streaming thread still finishes its block.
   void PlaybackEnded(uint32_t serial);
+  void PlaybackFailed(uint32_t serial);  // the device would not play: stopped, and said so
   void ShowStopped();         // the start/stop button's stopped picture
   void ShowTransportState();  // the picture of what plays now
   void RhythmChanged();

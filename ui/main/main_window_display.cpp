@@ -1,5 +1,6 @@
 // The display panel of the main window: tempo, meter, subdivision picture,
 // beat and elapsed time, and the animator's frames-per-beat figure.
+#include <chrono>
 #include <QAction>
 #include <QFontMetrics>
 #include <QLocale>
@@ -173,7 +174,14 @@ void TfrmMain::BeatAndTimeUpdate() {
     lblBeat->setFont(f);
   }
   lblTime->setText(QString::fromStdString(ElapsedText(std::chrono::steady_clock::now() - e.PlayStartTime())));
-  if (traceBeats_) std::fprintf(stderr, "beat %s %s\n", qPrintable(lblBeat->text()), qPrintable(lblTime->text()));
+  if (traceBeats_) {
+    // With the monotonic clock's time, so that measurements can put the
+    // display beside the sound.
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "beat %s %s %lld\n", qPrintable(lblBeat->text()), qPrintable(lblTime->text()),
+                 static_cast<long long>(ns));
+  }
 }
 
 }  // namespace corvane
