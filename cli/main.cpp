@@ -6,6 +6,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/export.h"
+#include "cli/help.h"
 #include "cli/play.h"
 #include "cli/render_setup.h"
 #include "engine/engine.h"
@@ -23,20 +24,6 @@ int CannotWrite(const std::string& file, const std::string& why) {
   std::fprintf(stderr, "corvane-cli: cannot write %s: %s\n", file.c_str(), why.c_str());
   return 2;
 }
-
-constexpr const char* kUsage =
-    "usage:\n"
-    "  corvane-cli render -o OUT.wav [--samples N | --seconds S] [--tempo BPM] [--meter PATTERN]\n"
-    "      [--divisor N] [--subbeats PATTERN] [--gains DOWNBEAT,BEAT,SUBBEAT,BELL]\n"
-    "      [--mix-with-beat] [--no-bell] [--fadeout] [--boost] [--sound1 FILE] [--sound2 FILE]\n"
-    "      [--bell FILE] [--seed N] [--block SAMPLES] [--notifications FILE]\n"
-    "  corvane-cli export -o OUT.wav|OUT.mp3 [--format wav|mp3] [--loop | --bars N | --seconds S]\n"
-    "      [render options but --fadeout and --notifications]\n"
-    "  corvane-cli formula PATTERN [--divisor N]\n"
-    "  corvane-cli layout FORMULA\n"
-    "  corvane-cli devices\n"
-    "  corvane-cli play [render options] [--device ID] [--seconds S] [--buffer-factor 2..7]\n"
-    "      [--volume V] [--pan P] [--idle-after S]   prints ELAPSED_MS CELL KIND per beat\n";
 
 int Render(ArgReader& args) {
   RenderSetup setup;
@@ -107,10 +94,34 @@ int main(int argc, char** argv) {
   using namespace corvane::cli;
   corvane::PrepareAudioEnvironment();
   if (argc < 2) {
-    std::fputs(kUsage, stderr);
+    std::fputs(ToolHelp().c_str(), stderr);
     return 2;
   }
   const std::string command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::fputs(ToolHelp().c_str(), stdout);
+    return 0;
+  }
+  if (command == "--version") {
+    std::fputs(VersionText().c_str(), stdout);
+    return 0;
+  }
+  const std::string help = CommandHelp(command);
+  if (help.empty()) {
+    std::fprintf(stderr, "corvane-cli: unknown command %s (try 'corvane-cli --help')\n", command.c_str());
+    return 2;
+  }
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(help.c_str(), stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::fputs(VersionText().c_str(), stdout);
+      return 0;
+    }
+  }
   ArgReader args(argc, argv, 2);
   try {
     if (command == "render") return Render(args);
@@ -118,17 +129,13 @@ int main(int argc, char** argv) {
     if (command == "formula") return Formula(args);
     if (command == "layout") return Layout(args);
     if (command == "devices") return Devices(args);
-    if (command == "play") return Play(args);
-    if (command == "--help" || command == "help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    throw UsageError("unknown command " + command);
+    return Play(args);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "corvane-cli: %s\n%s", e.what(), kUsage);
+    std::fprintf(stderr, "corvane-cli %s: %s (try 'corvane-cli %s --help')\n", command.c_str(), e.what(),
+                 command.c_str());
     return 2;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "corvane-cli: %s\n", e.what());
+    std::fprintf(stderr, "corvane-cli %s: %s\n", command.c_str(), e.what());
     return 2;
   }
 }

@@ -1,6 +1,10 @@
 // Runs the command-line tool as a user would and checks what it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include <cmath>
 #include <cstring>
 #include <cstdio>
@@ -12,6 +16,7 @@
 #include "engine/sdl_audio.h"
 #include "engine/sound_bank.h"
 #include "settings/atomic_file.h"
+#include "corvane_version.h"
 #include "test_support.h"
 
 namespace corvane {
@@ -114,8 +119,45 @@ TEST_F(Cli, ErrorsSayWhatIsWrongAndExitWith2) {
     auto r = RunCli(args);
     EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
     EXPECT_NE(r.output.find("corvane-cli"), std::string::npos) << args;
+    // One line says what is wrong (without a command, the overview instead).
+    if (!args.empty()) {
+      EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << "\n" << r.output;
+    }
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "x.wav"));
+}
+
+// Every command has its help and the version; every option its help names
+// is one the command knows.
+TEST_F(Cli, HelpAndVersionForTheToolAndEachCommand) {
+  for (const char* first : {"--help", "-h"}) {
+    const auto r = RunCli(first);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.output.find("usage: corvane-cli COMMAND"), std::string::npos) << r.output;
+  }
+  for (const std::string command : {"", "render ", "play ", "devices ", "formula ", "layout ", "export "}) {
+    const auto r = RunCli(command + "--version");
+    EXPECT_EQ(r.exitCode, 0) << command;
+    EXPECT_EQ(r.output, std::string("corvane-cli ") + kVersion + "\n") << command;
+  }
+  for (const std::string command : {"render", "export", "formula", "layout", "devices", "play"}) {
+    const auto r = RunCli(command + " --help");
+    EXPECT_EQ(r.exitCode, 0) << command;
+    EXPECT_EQ(r.output.rfind("usage: corvane-cli " + command, 0), 0u) << r.output;
+    if (command == "play" || command == "devices") continue;  // they would open a device
+    std::set<std::string> options;
+    for (size_t at = r.output.find("--"); at != std::string::npos; at = r.output.find("--", at + 2)) {
+      size_t end = at + 2;
+      while (end < r.output.size() && (std::isalnum(static_cast<unsigned char>(r.output[end])) || r.output[end] == '-')) ++end;
+      options.insert(r.output.substr(at, end - at));
+    }
+    options.erase("--help");
+    options.erase("--version");
+    for (const std::string& option : options) {
+      const auto tried = RunCli(command + (command == "formula" ? " Xx " : " ") + option);
+      EXPECT_EQ(tried.output.find("unknown option"), std::string::npos) << command << " " << option;
+    }
+  }
 }
 
 TEST_F(Cli, GainsAndFlagsReachTheirSounds) {
@@ -174,7 +216,7 @@ TEST_F(Cli, ExportWritesWhatRenderRendersAndMp3LastsAsLong) {
                                    "export -o " + Out("x.wav") + " --format flac", std::string("export --bars 2")}) {
     const auto r = RunCli(wrong);
     EXPECT_EQ(r.exitCode, 2) << wrong;
-    EXPECT_NE(r.output.find("corvane-cli: "), std::string::npos) << wrong;
+    EXPECT_EQ(r.output.rfind("corvane-cli export: ", 0), 0u) << wrong << "\n" << r.output;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "x.wav"));
 }

@@ -1,0 +1,122 @@
+#include "cli/help.h"
+
+#include "corvane_version.h"
+
+namespace corvane::cli {
+
+namespace {
+
+constexpr const char* kRhythmOptions =
+    "Rhythm and sound:\n"
+    "  --tempo BPM            tempo, 1 to 999 (default 120)\n"
+    "  --meter PATTERN        one cell per character: X accented, x plain, _ rest;\n"
+    "                         1 to 99 cells (default Xxxx)\n"
+    "  --divisor N            cells per beat, 1 to 99 (default 1)\n"
+    "  --subbeats PATTERN     subdivision of every beat: s sounding, _ silent;\n"
+    "                         up to 99 symbols (default none)\n"
+    "  --gains D,B,S,BELL     linear gains of the accented, plain, subbeat and bell\n"
+    "                         sounds, 0 or more (default 1,0.56,0.18,0.35)\n"
+    "  --mix-with-beat        accented cells sound the plain sound as well\n"
+    "  --no-bell              no bell on the first beat of a complex meter\n"
+    "  --boost                +6 dB on every sound\n"
+    "  --sound1 FILE          accented and subbeat sound, .wav or .mwav\n"
+    "                         (default the shipped \"Click 02b.mwav\")\n"
+    "  --sound2 FILE          plain and tap sound (default \"Clave 01 Hi.mwav\")\n"
+    "  --bell FILE            bell sound (default \"bell.mwav\")\n"
+    "  --seed N               0 to 4294967295: the same seed gives the same dither\n"
+    "                         (default: from the clock)\n";
+
+constexpr const char* kLengthOptions =
+    "  --seconds S            length in seconds, 0 to 48000\n"
+    "  --samples N            length in samples at 44,100 a second, 0 to 2147483629\n";
+
+constexpr const char* kCommonOptions =
+    "  -h, --help             this help\n"
+    "  --version              the version\n";
+
+}  // namespace
+
+std::string ToolHelp() {
+  return std::string(
+             "usage: corvane-cli COMMAND [OPTIONS]\n"
+             "Renders, exports and plays rhythms as Corvane Metronome does, without a window.\n"
+             "\n"
+             "Commands:\n"
+             "  render    render a rhythm to a WAV file, sample for sample as it plays\n"
+             "  export    export a loopable bar, some bars or some seconds to WAV or MP3\n"
+             "  play      play a rhythm on a sound device, printing each beat as it is heard\n"
+             "  devices   list the sound output devices\n"
+             "  formula   show the meter formula of a pattern\n"
+             "  layout    turn a meter formula into a pattern and a beat divisor\n"
+             "\n"
+             "Run 'corvane-cli COMMAND --help' for a command's options.\n"
+             "\n"
+             "Options:\n") +
+         kCommonOptions;
+}
+
+std::string CommandHelp(std::string_view command) {
+  if (command == "render")
+    return std::string(
+               "usage: corvane-cli render -o OUT.wav [OPTIONS]\n"
+               "Renders the rhythm to a mono 16-bit 44,100 Hz WAV file.\n"
+               "\n"
+               "  -o, --output FILE      the WAV file to write (required)\n") +
+           kLengthOptions +
+           "                         (default 10 seconds)\n"
+           "  --fadeout              fade out as the metronome's automatic fade-out does;\n"
+           "                         the file ends with the fade\n"
+           "  --block N              samples rendered at a time, 1 to 1048576 (default 8192)\n"
+           "  --notifications FILE   also write each beat's sample and code, one a line\n" +
+           kRhythmOptions + kCommonOptions;
+  if (command == "export")
+    return std::string(
+               "usage: corvane-cli export -o OUT.wav|OUT.mp3 (--loop | --bars N | --seconds S) [OPTIONS]\n"
+               "Exports as the Export dialog does.\n"
+               "\n"
+               "  -o, --output FILE      the file to write (required)\n"
+               "  --format wav|mp3       the file's format (default: from its name)\n"
+               "  --loop                 one bar, marked as a loop (WAV only)\n"
+               "  --bars N               this many bars, 1 to 9999\n") +
+           kLengthOptions + kRhythmOptions + kCommonOptions;
+  if (command == "play")
+    return std::string(
+               "usage: corvane-cli play [OPTIONS]\n"
+               "Plays until the time is up or Ctrl+C, and prints ELAPSED_MS CELL KIND for\n"
+               "each beat when it is heard (kind 1 accented, 2 plain, 3 subbeat, 0 other).\n"
+               "\n"
+               "  --device ID            a device from 'corvane-cli devices' (default: the default)\n"
+               "  --seconds S            how long to play, 0 to 48000 (default: until Ctrl+C)\n"
+               "  --samples N            how long to play, in samples\n"
+               "  --buffer-factor N      buffer size factor, 2 to 7 (default 4)\n"
+               "  --volume V             hundredths of a decibel, -10000 to 0 (default 0)\n"
+               "  --pan P                -10000 (left) to 10000 (right) (default 0)\n"
+               "  --idle-after S         then stay ready, stopped, this long, 0 to 3600 (default 0)\n"
+               "  --fadeout              the metronome's automatic fade-out\n") +
+           kRhythmOptions + kCommonOptions;
+  if (command == "devices")
+    return std::string(
+               "usage: corvane-cli devices\n"
+               "Lists the sound output devices, one a line: ID NAME.\n"
+               "\n") +
+           kCommonOptions;
+  if (command == "formula")
+    return std::string(
+               "usage: corvane-cli formula PATTERN [--divisor N]\n"
+               "Prints the meter formula of a pattern, such as 3+2 for XxxXx.\n"
+               "\n"
+               "  --divisor N            cells per beat, 1 to 99 (default 1)\n") +
+           kCommonOptions;
+  if (command == "layout")
+    return std::string(
+               "usage: corvane-cli layout FORMULA\n"
+               "Prints the pattern and the beat divisor a meter formula lays out, such as\n"
+               "\"XxXxXxx 2\" for 2+2+3/2.\n"
+               "\n") +
+           kCommonOptions;
+  return {};
+}
+
+std::string VersionText() { return std::string("corvane-cli ") + kVersion + "\n"; }
+
+}  // namespace corvane::cli
