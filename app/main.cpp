@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QIcon>
 
 #include "corvane_version.h"
 #include "engine/engine.h"
@@ -32,12 +33,15 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("corvane-metronome"));
   QApplication::setApplicationDisplayName(kAppTitle);
   QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+  // Docks and task switchers match the window to its menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.corvane.Metronome"));
 
   // Like a shortcut's start folder: bare sound names resolve in the program's folder.
   const QString programFolder = QString::fromStdString(ProgramDataDir().string());
   QDir::setCurrent(programFolder);
   // The display font ships with the program and is installed for this run only.
   QFontDatabase::addApplicationFont(QDir(programFolder).absoluteFilePath(QStringLiteral("zk3.ttf")));
+  QApplication::setWindowIcon(QIcon(QDir(programFolder).absoluteFilePath(QStringLiteral("icon.png"))));
 
   SettingsStore store(SettingsStore::DefaultPath());
   RandomizeFromClock();

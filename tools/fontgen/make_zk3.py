@@ -120,7 +120,8 @@ def main(out):
     fb.setupNameTable({"familyName": "zk3", "styleName": "Regular",
                        "uniqueFontIdentifier": "Corvane zk3 display 1.0",
                        "fullName": "zk3", "psName": "zk3", "version": "Version 1.000"})
-    fb.setupOS2(sTypoAscender=ASCENT, sTypoDescender=-DESCENT, usWinAscent=ASCENT, usWinDescent=DESCENT)
+    fb.setupOS2(sTypoAscender=ASCENT, sTypoDescender=-DESCENT, usWinAscent=ASCENT, usWinDescent=DESCENT,
+                 fsType=0)  # our own face: installable, may be embedded anywhere
     fb.setupPost()
     fb.save(out)
 
