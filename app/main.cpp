@@ -10,8 +10,10 @@
 #include "engine/sdl_audio.h"
 #include "engine/sdl_joystick.h"
 #include "settings/app_paths.h"
+#include "settings/atomic_file.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_store.h"
+#include "ui/main/ending_signals.h"
 #include "ui/main/gamepad_poller.h"
 #include "ui/main/main_window.h"
 #include "ui/main/user_prompts.h"
@@ -21,6 +23,7 @@ using namespace corvane;
 
 int main(int argc, char* argv[]) {
   PrepareAudioEnvironment();  // before any thread: it sets an environment variable
+  TreatFileSizeLimitAsError();
   // The skin is drawn pixel for pixel: the window keeps its size whatever the
   // screen's density, unless the user asks for scaling.
   if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING") && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
@@ -54,6 +57,17 @@ int main(int argc, char* argv[]) {
       [&main] { main.GamepadButtonPressed(); });
   TfrmOptions options(store, main, &hotKey, &gamepad);
   main.SetOptions(&options);
+
+  // A signal, the end of the desktop session or any other way out ends the
+  // program as its close button does: everything is saved, the sound stops.
+  EndingSignals endingSignals;
+  QObject::connect(&endingSignals, &EndingSignals::EndRequested, &main, [&main] {
+    main.close();
+    QCoreApplication::quit();  // also ends a dialog's loop
+  });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &main, [&main] {
+    if (main.isVisible()) main.close();
+  });
 
   main.show();
   return app.exec();

@@ -93,6 +93,7 @@ int Layout(ArgReader& args) {
 int main(int argc, char** argv) {
   using namespace corvane::cli;
   corvane::PrepareAudioEnvironment();
+  corvane::TreatFileSizeLimitAsError();
   if (argc < 2) {
     std::fputs(ToolHelp().c_str(), stderr);
     return 2;

@@ -438,6 +438,8 @@ std::vector<Handover> TakeHandoverTrace() {
 }
 
 SdlAudioBackend::SdlAudioBackend(std::chrono::milliseconds idleClose) : idleClose_(idleClose) {
+  // SIGINT and SIGTERM belong to the program, which saves before it ends.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 

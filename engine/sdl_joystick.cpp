@@ -7,6 +7,8 @@ namespace corvane {
 SdlJoystick::SdlJoystick() {
   // Background events would need a window; the pad is read when asked.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // The joystick starts SDL's events, which would take SIGINT and SIGTERM.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   initialised_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
   if (initialised_) SDL_JoystickEventState(SDL_IGNORE);
 }

@@ -1,5 +1,7 @@
 #include "settings/atomic_file.h"
 
+#include <csignal>
+
 #include <fstream>
 #include <iterator>
 
@@ -23,5 +25,7 @@ bool ReadWholeFile(const fs::path& path, std::string& contents) {
   contents = std::move(data);
   return true;
 }
+
+void TreatFileSizeLimitAsError() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace corvane

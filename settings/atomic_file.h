@@ -15,4 +15,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& contents);
 
+// Writes past a file-size limit (ulimit -f) fail with an error instead of
+// ending the program, so that a save can report it and keep the old file.
+// Call once at start.
+void TreatFileSizeLimitAsError();
+
 }  // namespace corvane

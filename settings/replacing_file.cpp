@@ -1,6 +1,7 @@
 #include "settings/replacing_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,28 @@
 
 namespace corvane {
 namespace fs = std::filesystem;
+
+namespace {
+
+// A program killed during a save leaves its temporary file behind; the next
+// save beside it removes those whose writer is gone, so none pile up.
+void RemoveOrphanedTemporaries(const fs::path& target) {
+  const std::string prefix = target.filename().string() + ".tmp";
+  std::error_code ec;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t writer = static_cast<pid_t>(std::stol(digits));
+    const bool writerGone = writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH);
+    std::error_code removeError;
+    if (writerGone && it->is_regular_file(removeError)) fs::remove(it->path(), removeError);
+  }
+}
+
+}  // namespace
 
 ReplacingFile::~ReplacingFile() { Abandon(); }
 
@@ -29,6 +52,7 @@ bool ReplacingFile::Open(const fs::path& target) {
     fs::create_directories(target.parent_path(), ec);
     if (ec) return Fail(ec.message());
   }
+  RemoveOrphanedTemporaries(target);
   tmp_ = target;
   tmp_ += ".tmp" + std::to_string(::getpid());
   fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -1,5 +1,8 @@
 #include "settings/settings_store.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -404,10 +407,21 @@ bool SettingsStore::Flush() {
   std::string error;
   if (!WriteFileAtomically(path_, Serialize(), &error)) {
     CheckHR(rc::FileWriteFailed, "Cannot save the settings to " + path_.string() + " (" + error + ")");
+    if (saveFailed_) saveFailed_(error);
     return false;
   }
   dirty_ = false;
   return true;
+}
+
+bool SettingsStore::CanSave(std::string* why) const {
+  if (path_.empty() || !path_.has_parent_path()) return true;
+  std::error_code ec;
+  fs::create_directories(path_.parent_path(), ec);
+  if (!ec && ::access(path_.parent_path().c_str(), W_OK) != 0) ec.assign(errno, std::generic_category());
+  if (!ec) return true;
+  if (why) *why = ec.message();
+  return false;
 }
 
 }  // namespace corvane

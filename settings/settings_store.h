@@ -3,6 +3,7 @@
 // exports, so that every value keeps the type it was written with.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,15 @@ class SettingsStore {
   void WriteFloat(std::string_view name, double value);
   void WriteStr(std::string_view name, std::string_view value);
 
-  // Saves now (atomically). False, with a diagnostic line, when it failed.
+  // Saves now (atomically). False, with a diagnostic line, when it failed;
+  // the failure handler then hears why.
   bool Flush();
+  void SetSaveFailureHandler(std::function<void(const std::string& why)> handler) {
+    saveFailed_ = std::move(handler);
+  }
+  // Whether the file's folder exists, or can be made, and takes new files;
+  // why not in *why. A cheap check at start, before anything is saved.
+  bool CanSave(std::string* why) const;
 
   // Groups many writes into one save at its end.
   class Batch {
@@ -76,6 +84,7 @@ class SettingsStore {
   std::vector<Value> values_;  // in file order
   int batchDepth_ = 0;
   bool dirty_ = false;
+  std::function<void(const std::string&)> saveFailed_;
 };
 
 }  // namespace corvane

@@ -118,6 +118,22 @@ TEST_F(Settings, WritesReplaceTheFileWhole) {
   EXPECT_EQ(entries, 1u);
 }
 
+// A save removes what killed saves left beside the file, and nothing else.
+TEST_F(Settings, ASaveRemovesTemporariesOfWritersThatAreGone) {
+  SettingsStore store(File());
+  store.WriteInt("A", 1);
+  const std::string base = File().string() + ".tmp";
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {base + "999999999", false},                       // no such process
+      {base + std::to_string(::getppid()), true},        // a live writer
+      {base + "12ab", true},                             // not ours
+      {File().string() + ".bad", true},
+  };
+  for (const auto& [name, kept] : cases) std::ofstream(name) << "partial";
+  store.WriteInt("A", 2);
+  for (const auto& [name, kept] : cases) EXPECT_EQ(std::filesystem::exists(name), kept) << name;
+}
+
 TEST_F(Settings, AFailedSaveKeepsTheOldFileAndSaysSo) {
   SettingsStore store(File());
   store.WriteInt("A", 1);

@@ -61,6 +61,8 @@ TfrmMain::TfrmMain(SettingsStore& store, AudioBackend* backend, QWidget* parent)
   CreateMenus();
   ConnectControls();
 
+  store_.SetSaveFailureHandler([this](const std::string& why) { SettingsCannotBeSaved(why); });
+  if (std::string why; !store_.CanSave(&why)) SettingsCannotBeSaved(why);
   EngineStartup(engineUi_.get(), store_, backend);
   engineRunning_ = true;
   imgSliderVol->move(imgSliderVol->x(), VolumeKnobTop(Engine().Settings.MasterVol));
@@ -70,6 +72,17 @@ TfrmMain::TfrmMain(SettingsStore& store, AudioBackend* backend, QWidget* parent)
 TfrmMain::~TfrmMain() {
   // Normally done when the window closes; this covers a window never closed.
   if (engineRunning_) EngineShutdown(store_);
+  store_.SetSaveFailureHandler({});
+}
+
+void TfrmMain::SettingsCannotBeSaved(const std::string& why) {
+  if (toldSettingsCannotBeSaved_) return;  // once a run: every change would say it again
+  toldSettingsCannotBeSaved_ = true;
+  const QString text = QStringLiteral("Your settings cannot be saved in %1 (%2).\rThe metronome works as usual, but changes "
+                                      "made now will be lost when it closes.")
+                           .arg(QString::fromStdString(store_.Path().parent_path().string()), QString::fromStdString(why));
+  // Not inside the handler that was saving: the box waits for the window.
+  QTimer::singleShot(0, this, [this, text] { ShowSimpleMessage(text, this); });
 }
 
 void TfrmMain::CreateControls() {

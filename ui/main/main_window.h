@@ -110,6 +110,7 @@ class TfrmMain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void SettingsCannotBeSaved(const std::string& why);
   void CreateControls();
   void CreateDisplay();
   void CreateMenus();
@@ -125,6 +126,7 @@ class TfrmMain : public QWidget {
   void Translate(const QKeyEvent* event, Key* key, Modifiers* mods);
 
   SettingsStore& store_;
+  bool toldSettingsCannotBeSaved_ = false;
   std::unique_ptr<QtEngineUi> engineUi_;
   std::unique_ptr<KeyboardLayout> keyboardLayout_;
   QPixmap background_;
