@@ -29,8 +29,9 @@ struct Result {
   std::string output;  // standard output and error together
 };
 
-Result RunCli(const std::string& args) {
-  std::string command = std::string("\"") + CORVANE_CLI + "\" " + args + " 2>&1";
+// shell: commands the shell runs first, such as a limit.
+Result RunCli(const std::string& args, const std::string& shell = "") {
+  std::string command = shell + std::string("\"") + CORVANE_CLI + "\" " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[4096];
@@ -219,6 +220,21 @@ TEST_F(Cli, ExportWritesWhatRenderRendersAndMp3LastsAsLong) {
     EXPECT_EQ(r.output.rfind("corvane-cli export: ", 0), 0u) << wrong << "\n" << r.output;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "x.wav"));
+
+  // A disk that fills up part-way (a file-size limit of 16 blocks of 512 or
+  // 1024 bytes): a clear error, and the file that was there stays.
+  for (const char* file : {"full.wav", "full.mp3"}) {
+    const std::string old = "the old file";
+    WriteFile(file, std::vector<uint8_t>(old.begin(), old.end()));
+    const auto r = RunCli("export -o " + Out(file) + " --seconds 30" + rhythm, "ulimit -f 16; ");
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("could not be written: File too large"), std::string::npos) << r.output;
+    std::string kept;
+    EXPECT_TRUE(ReadWholeFile(dir / file, kept));
+    EXPECT_EQ(kept, old);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(Cli, PrintsFormulasAndLayouts) {
