@@ -99,7 +99,7 @@ void TfrmOptions::EnsurePages() {
 QWidget* TfrmOptions::CreateSoundPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  auto soundRow = [this](SoundCombo*& combo, QToolButton*& browse, const char* comboName, const char* browseName) {
+  auto soundRow = [](SoundCombo*& combo, QToolButton*& browse, const char* comboName, const char* browseName) {
     auto* row = new QHBoxLayout;
     combo = new SoundCombo;
     combo->setObjectName(QString::fromLatin1(comboName));

@@ -98,7 +98,7 @@ void TfrmMeter::CreateControls() {
   meterLayout->addWidget(grid_, 1, 1);
 
   auto* bottom = new QHBoxLayout;
-  auto glyphButton = [this](const char* name, const QString& caption) {
+  auto glyphButton = [](const char* name, const QString& caption) {
     auto* b = Named(new QToolButton, name);
     b->setText(caption);
     b->setAutoRaise(true);  // flat
