@@ -4,11 +4,12 @@
 // as different only beyond 8 steps plus 2 % of the reference.
 //   click_compare REFERENCE.wav CAPTURE.raw SECONDS
 // The capture is raw mono 16-bit at 44,100 Hz; SECONDS is how much of the
-// playback to check. Exit 0 when nothing differs; each stretch of
-// differences is printed with its time.
+// playback to check. Exit 0 when nothing differs; each place that differs
+// is printed with its time and whether the clicks after it moved.
 #include <cstdint>
 #include <cstdio>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -75,20 +76,51 @@ int main(int argc, char** argv) {
     return 1;
   }
   const long from = std::max<long>(0, -start);
-  const long to = std::min<long>({static_cast<long>(ref.size()), seconds * kRate, static_cast<long>(cap.size()) - start});
-  long stretches = 0, differing = 0, stretchStart = -1, lastBad = -kRate;
-  for (long i = from; i < to; ++i) {
-    if (Same(ref[static_cast<size_t>(i)], cap[static_cast<size_t>(start + i)])) continue;
-    ++differing;
-    if (i - lastBad > kRate / 10) {  // a new stretch after 0.1 s of agreement
-      if (stretchStart >= 0) std::printf("  differs from %.3f s to %.3f s\n", double(stretchStart) / kRate, double(lastBad) / kRate);
-      stretchStart = i;
-      ++stretches;
+  // The recorder's last moments may be lost when it is stopped: a second less.
+  long to = std::min<long>({static_cast<long>(ref.size()), seconds * kRate, static_cast<long>(cap.size()) - start - kRate});
+  // Block by block; after a block that differs, the playback is looked up
+  // again within a second either way: a click late or early by a stretch
+  // (the stream skipped or stalled) is one event, not the rest of the run.
+  constexpr long kBlock = 1024, kProbe = 1024;
+  auto matches = [&](long refAt, long capStart, long length) {
+    for (long j = 0; j < length; ++j)
+      if (!Same(ref[static_cast<size_t>(refAt + j)], cap[static_cast<size_t>(capStart + refAt + j)])) return false;
+    return true;
+  };
+  long events = 0, differing = 0, checked = 0;
+  for (long i = from; i + kBlock <= to;) {
+    if (matches(i, start, kBlock)) {
+      checked += kBlock;
+      i += kBlock;
+      continue;
     }
-    lastBad = i;
+    ++events;
+    // The nearest place where the next two seconds match again (two bars
+    // at least, so that a beat or a bar earlier does not pass for it).
+    const long verify = std::min<long>(2 * kRate, to - i - kBlock);
+    long found = LONG_MIN, at = i;
+    for (; at + verify <= to && found == LONG_MIN; at += kBlock) {
+      for (long d = 0; d <= kRate / 2 && found == LONG_MIN; ++d)
+        for (long shift : {d, -d})
+          if (found == LONG_MIN && start + shift + at >= 0 && start + shift + at + verify <= static_cast<long>(cap.size()) &&
+              matches(at, start + shift, kProbe) && matches(at, start + shift, verify))
+            found = shift;
+    }
+    if (found == LONG_MIN) {
+      std::printf("  %.3f s: differs to the end\n", double(i) / kRate);
+      differing += to - i;
+      break;
+    }
+    at -= kBlock;
+    differing += at - i;
+    if (found == 0)
+      std::printf("  %.3f s: %.1f ms differ, then the clicks are where they were\n", double(i) / kRate, 1000.0 * double(at - i) / kRate);
+    else
+      std::printf("  %.3f s: the playback moves by %+ld samples (%+.1f ms)\n", double(i) / kRate, found, 1000.0 * double(found) / kRate);
+    start += found;
+    i = at;
   }
-  if (stretchStart >= 0) std::printf("  differs from %.3f s to %.3f s\n", double(stretchStart) / kRate, double(lastBad) / kRate);
-  std::printf("checked %.3f s to %.3f s of playback (%.1f s): %ld samples differ, in %ld stretches\n", double(from) / kRate,
-              double(to) / kRate, double(to - from) / kRate, differing, stretches);
-  return differing == 0 && to - from >= (seconds - 3) * kRate ? 0 : 1;
+  std::printf("checked %.3f s to %.3f s of playback (%.1f s): %ld events, %.1f ms in differing blocks\n", double(from) / kRate,
+              double(to) / kRate, double(checked) / kRate, events, 1000.0 * double(differing) / kRate);
+  return events == 0 && to - from >= (seconds - 3) * kRate ? 0 : 1;
 }
