@@ -118,6 +118,26 @@ TEST_F(Settings, WritesReplaceTheFileWhole) {
   EXPECT_EQ(entries, 1u);
 }
 
+// A line break makes a string UTF-16 bytes (hex(1)). What the program writes
+// comes back as it was; bytes that are not UTF-8, which only a hand-edited
+// file holds, become U+FFFD once and then stay.
+TEST_F(Settings, StringsWithLineBreaksComeBackThroughUtf16) {
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"two\r\nlines", "two\r\nlines"},
+      {"caf\xC3\xA9 \xF0\x9F\xA5\x81\n", "caf\xC3\xA9 \xF0\x9F\xA5\x81\n"},  // two- and four-byte forms
+      {"x\xED\xA0\x80\n", "x" + r + r + r + "\n"},                           // an encoded surrogate
+      {"\xC0\xAF\xF8\n\xE2\x82", r + r + r + "\n" + r + r},                   // overlong, no such lead, cut short
+      {std::string("cut\0here\n", 10), "cut"},                                  // read up to the NUL, as a registry does
+  };
+  for (const auto& [written, read] : cases) {
+    SettingsStore(File()).WriteStr("S", written);
+    EXPECT_EQ(SettingsStore(File()).ReadStrDef("S", ""), read) << written;
+    SettingsStore(File()).WriteStr("S", read);
+    EXPECT_EQ(SettingsStore(File()).ReadStrDef("S", ""), read) << written;
+  }
+}
+
 // A save removes what killed saves left beside the file, and nothing else.
 TEST_F(Settings, ASaveRemovesTemporariesOfWritersThatAreGone) {
   SettingsStore store(File());
