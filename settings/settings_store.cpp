@@ -10,6 +10,7 @@
 
 #include "settings/atomic_file.h"
 #include "settings/diagnostics.h"
+#include "settings/utf8.h"
 
 namespace corvane {
 namespace fs = std::filesystem;
@@ -93,47 +94,6 @@ std::optional<std::vector<uint8_t>> ParseHexBytes(std::string_view s) {
 // holding them are written as UTF-16 bytes (hex(1)), as registry exports do.
 bool NeedsHexString(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-constexpr uint32_t kReplacement = 0xFFFD;
-
-// The code point at s[i], moving i past it; what is not UTF-8 (a stray or
-// missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF)
-// reads as U+FFFD, one byte at a time, so that a value settles after one
-// writing.
-uint32_t NextCodePoint(std::string_view s, size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i++]);
-  if (b < 0x80) return b;
-  const int extra = b >= 0xF0 && b <= 0xF4 ? 3 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xC2 && b <= 0xDF ? 1 : -1;
-  if (extra < 0 || i + static_cast<size_t>(extra) > s.size()) return kReplacement;
-  uint32_t cp = b & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-    if ((c & 0xC0) != 0x80) return kReplacement;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-  i += static_cast<size_t>(extra);
-  return cp;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::vector<uint8_t> Utf8ToUtf16Bytes(std::string_view s) {
   std::vector<uint8_t> out;
   auto put = [&](uint32_t u) {
@@ -141,7 +101,7 @@ std::vector<uint8_t> Utf8ToUtf16Bytes(std::string_view s) {
     out.push_back(static_cast<uint8_t>(u >> 8));
   };
   for (size_t i = 0; i < s.size();) {
-    uint32_t cp = NextCodePoint(s, i);
+    uint32_t cp = NextCodePoint(s, i);  // not UTF-8: U+FFFD, so that a value settles after one writing
     if (cp >= 0x10000) {
       cp -= 0x10000;
       put(0xD800 + (cp >> 10));
@@ -166,7 +126,7 @@ std::string Utf16BytesToUtf8(const std::vector<uint8_t>& bytes) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
       i += 2;
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      cp = kReplacement;
+      cp = kReplacementCharacter;
     }
     AppendUtf8(out, cp);
   }

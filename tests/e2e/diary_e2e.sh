@@ -33,13 +33,7 @@ source "$COMMON"
 start_program
 xdotool windowmove "$window" 500 20
 xdotool key --window "$window" d
-diary=""
-for _ in $(seq 1 50); do
-  diary=$(xdotool search --onlyvisible --name '^Diary' 2>/dev/null | head -1 || true)
-  [ -n "$diary" ] && break
-  sleep 0.1
-done
-[ -n "$diary" ] || { echo "the diary did not open"; exit 1; }
+diary=$(wait_for_window '^Diary' "the diary did not open")
 xdotool windowmove "$diary" 20 20
 sleep 0.3
 # Saturday: the date button, then a line in bold and one in italic.

@@ -66,3 +66,16 @@ for line in open(sys.argv[1], encoding='utf-8', errors='replace'):
         print(value.strip('"'))
 PY
 }
+
+# Prints the id of the first visible window whose title matches the pattern,
+# waiting up to 5 s; fails with the given message when none appears.
+wait_for_window() {  # pattern message
+  local id=""
+  for _ in $(seq 1 50); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "$2" >&2
+  return 1
+}

@@ -15,13 +15,7 @@ source "$COMMON"
 start_program
 xdotool key --window "$window" 3 Prior space
 xdotool key --window "$window" d
-diary=""
-for _ in $(seq 1 50); do
-  diary=$(xdotool search --onlyvisible --name '^Diary' 2>/dev/null | head -1 || true)
-  [ -n "$diary" ] && break
-  sleep 0.1
-done
-[ -n "$diary" ] || { echo "the diary did not open"; exit 1; }
+diary=$(wait_for_window '^Diary' "the diary did not open")
 sleep 0.3
 xdotool mousemove --window "$diary" 150 150 click 1
 sleep 0.2

@@ -18,13 +18,7 @@ start_program
 xdotool windowmove "$window" 20 40
 xdotool key --window "$window" space
 xdotool key --window "$window" m
-dialog=""
-for _ in $(seq 1 50); do
-  dialog=$(xdotool search --onlyvisible --name '^Meter Constructor' 2>/dev/null | head -1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || { echo "the meter constructor did not open"; exit 1; }
+dialog=$(wait_for_window '^Meter Constructor' "the meter constructor did not open")
 xdotool windowmove "$dialog" 365 20
 sleep 0.3
 xdotool type --window "$dialog" "2+2+3/2"
