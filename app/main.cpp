@@ -47,7 +47,13 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QDir(programFolder).absoluteFilePath(QStringLiteral("icon.png"))));
 
   SettingsStore store(SettingsStore::DefaultPath());
-  RandomizeFromClock();
+  // A fixed dither on request, so that a recording of the playback can be
+  // compared sample for sample with corvane-cli's render of the same seed.
+  bool seeded = false;
+  if (const uint32_t seed = qgetenv("CORVANE_DITHER_SEED").toUInt(&seeded); seeded)
+    RandSeed(seed);
+  else
+    RandomizeFromClock();
   SdlAudioBackend backend;
 
   TfrmMain main(store, &backend);

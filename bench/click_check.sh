@@ -57,7 +57,7 @@ gains=$(python3 -c "print(','.join(repr(10 ** (-db / 20)) for db in (0, 5, 15, 9
 parec -d metro.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=100 >"$work/capture.raw" &
 recorder=$!
 pids+=($recorder)
-QT_QPA_PLATFORM=xcb "$bin/corvane-metronome" 2>"$work/stderr.txt" &
+CORVANE_DITHER_SEED=1 QT_QPA_PLATFORM=xcb "$bin/corvane-metronome" 2>"$work/stderr.txt" &
 app=$!
 pids+=($app)
 window=""

@@ -331,10 +331,12 @@ class SdlPlay : public EngineTest {
 };
 
 TEST_F(SdlPlay, DeviceGetsExactlyTheRenderedSamplesAndBeatsFollowThem) {
-  Play("--seconds 2.6 --seed 9 --volume 0 --tempo 150 --meter XxX_x --subbeats s_s");
+  // 130 BPM: a beat is not a whole number of samples, so the seeded dither
+  // decides each cell's length, and the device must still match the render.
+  Play("--seconds 2.6 --seed 9 --volume 0 --tempo 130 --meter XxX_x --subbeats s_s");
   ASSERT_EQ(exitCode, 0);
   ASSERT_EQ(RunCli("render -o " + (dir / "ref.wav").string() +
-                   " --seconds 3 --seed 9 --tempo 150 --meter XxX_x --subbeats s_s --notifications " + (dir / "ref.txt").string())
+                   " --seconds 3 --seed 9 --tempo 130 --meter XxX_x --subbeats s_s --notifications " + (dir / "ref.txt").string())
                 .exitCode,
             0);
   const auto reference = ReadWav(dir / "ref.wav");
