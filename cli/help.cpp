@@ -24,7 +24,16 @@ constexpr const char* kRhythmOptions =
     "  --sound2 FILE          plain and tap sound (default \"Clave 01 Hi.mwav\")\n"
     "  --bell FILE            bell sound (default \"bell.mwav\")\n"
     "  --seed N               0 to 4294967295: the same seed gives the same dither\n"
-    "                         (default: from the clock)\n";
+    "                         (default: from the clock)\n"
+    "\n"
+    "Practice (all off by default):\n"
+    "  --ramp S:T:STEP/N      tempo trainer: from S to T BPM by STEP every N bars\n"
+    "                         (or every N seconds with /Ns), changing on a bar\n"
+    "  --ramp-restart         after the target's N bars, start over from S\n"
+    "                         (default: hold the target)\n"
+    "  --gap PLAY:MUTE        play PLAY bars, then mute MUTE bars, 1 to 99 each\n"
+    "  --mute-chance P        mute each beat with chance P, 0 to 1 (repeats with --seed)\n"
+    "  --count-in BARS        0 to 2 bars of accents before the rhythm\n";
 
 constexpr const char* kLengthOptions =
     "  --seconds S            length in seconds, 0 to 48000\n"

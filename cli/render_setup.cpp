@@ -80,6 +80,28 @@ bool RenderSetup::Take(const std::string& o, ArgReader& args) {
     long long b = ParseInteger(o, args.Value(o));
     if (b < 1 || b > (1 << 20)) throw UsageError("--block must lie between 1 and 1048576");
     block = static_cast<uint32_t>(b);
+  } else if (o == "--ramp") {
+    auto ramp = ParseRamp(args.Value(o));
+    if (!ramp)
+      throw UsageError("--ramp takes START:TARGET:STEP/BARS or START:TARGET:STEP/SECONDSs, tempos 1 to 999, "
+                       "a step up to 100 and 1 to 999 bars or seconds");
+    practice.trainer = *ramp;
+  } else if (o == "--ramp-restart") {
+    rampRestart = true;
+  } else if (o == "--gap") {
+    auto gap = ParseGap(args.Value(o));
+    if (!gap) throw UsageError("--gap takes PLAY:MUTE, each 1 to 99 bars");
+    practice.gapOn = true;
+    practice.gapPlay = gap->first;
+    practice.gapMute = gap->second;
+  } else if (o == "--mute-chance") {
+    const double p = ParseNumber(o, args.Value(o));
+    if (!(p >= 0 && p <= 1)) throw UsageError("--mute-chance must lie between 0 and 1");
+    practice.muteChance = p;
+  } else if (o == "--count-in") {
+    const long long bars = ParseInteger(o, args.Value(o));
+    if (bars < 0 || bars > practice_limits::kMaxCountIn) throw UsageError("--count-in must lie between 0 and 2");
+    practice.countInBars = static_cast<int>(bars);
   } else if (o == "--notifications") {
     notifications = args.Value(o);
   } else {
@@ -102,6 +124,9 @@ void RenderSetup::ApplyToEngine() const {
   s.BellOnFirst = bell;
   s.AutoFadeout = fadeout;
   s.Boost6dB = boost;
+  PracticeSettings p = practice;
+  p.trainer.restart = rampRestart;
+  s.Practice.Set(p);
   LoadOrFail(SoundSlot::Sound1, sound1, defaults::Sound1File, boost);
   LoadOrFail(SoundSlot::Sound2, sound2, defaults::Sound2File, boost);
   LoadOrFail(SoundSlot::Bell, bellFile, defaults::BellFile, boost);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/cli_args.h"
+#include "engine/practice.h"
 
 namespace corvane::cli {
 
@@ -21,6 +22,8 @@ struct RenderSetup {
   std::optional<uint64_t> samples;
   uint32_t block = 8192;
   std::string notifications;
+  PracticeSettings practice;
+  bool rampRestart = false;
 
   // Takes one option (and its value) if it is a render option.
   bool Take(const std::string& option, ArgReader& args);

@@ -1,5 +1,7 @@
 #include "engine/engine_settings.h"
 
+#include <cmath>
+
 #include "engine/meter.h"
 #include "settings/settings_store.h"
 
@@ -29,6 +31,7 @@ void EngineSettings::ResetToDefaults() {
   MaxBPM = defaults::MaxBPM;
   BPMSpan = defaults::MaxBPM - defaults::MinBPM;
   BufferSize = defaults::BufferSize;
+  Practice.Set(PracticeSettings{});
 }
 
 void EngineSettings::SetMeter(std::string meter) {
@@ -69,6 +72,7 @@ void LoadEngineSettings(EngineSettings& s, const SettingsStore& store) {
   s.Sound2File.Set(store.ReadStrDef("Sound2File", defaults::Sound2File));
   s.FXAllowed = store.ReadBoolDef("FXAllowed", true);
   s.FXDepth = store.ReadIntDef("FXDepth", defaults::FXDepth);
+  s.Practice.Set(LoadPracticeSettings(store));
 }
 
 void SaveEngineSettings(const EngineSettings& s, SettingsStore& store, const std::string& audioDevText) {
@@ -92,6 +96,44 @@ void SaveEngineSettings(const EngineSettings& s, SettingsStore& store, const std
   store.WriteStr("Sound2File", s.Sound2File.Get());
   store.WriteBool("FXAllowed", s.FXAllowed);
   store.WriteInt("FXDepth", s.FXDepth);
+  SavePracticeSettings(s.Practice.Get(), store);
+}
+
+PracticeSettings LoadPracticeSettings(const SettingsStore& store) {
+  const PracticeSettings d;
+  PracticeSettings p;
+  p.trainer.on = store.ReadBoolDef("TrainerOn", d.trainer.on);
+  p.trainer.start = store.ReadFloatDef("TrainerStart", d.trainer.start);
+  p.trainer.target = store.ReadFloatDef("TrainerTarget", d.trainer.target);
+  p.trainer.step = store.ReadFloatDef("TrainerStep", d.trainer.step);
+  p.trainer.every = store.ReadIntDef("TrainerEvery", d.trainer.every);
+  p.trainer.everySeconds = store.ReadBoolDef("TrainerEverySeconds", d.trainer.everySeconds);
+  p.trainer.restart = store.ReadBoolDef("TrainerRestart", d.trainer.restart);
+  p.gapOn = store.ReadBoolDef("GapOn", d.gapOn);
+  p.gapPlay = store.ReadIntDef("GapPlay", d.gapPlay);
+  p.gapMute = store.ReadIntDef("GapMute", d.gapMute);
+  p.muteChance = store.ReadIntDef("MuteChance", 0) / 100.0;  // whole percent
+  p.countInBars = store.ReadIntDef("CountInBars", d.countInBars);
+  p.showMuted = store.ReadBoolDef("ShowMutedBeats", d.showMuted);
+  p.Clamp();
+  return p;
+}
+
+void SavePracticeSettings(const PracticeSettings& p, SettingsStore& store) {
+  SettingsStore::Batch batch(store);
+  store.WriteBool("TrainerOn", p.trainer.on);
+  store.WriteFloat("TrainerStart", p.trainer.start);
+  store.WriteFloat("TrainerTarget", p.trainer.target);
+  store.WriteFloat("TrainerStep", p.trainer.step);
+  store.WriteInt("TrainerEvery", p.trainer.every);
+  store.WriteBool("TrainerEverySeconds", p.trainer.everySeconds);
+  store.WriteBool("TrainerRestart", p.trainer.restart);
+  store.WriteBool("GapOn", p.gapOn);
+  store.WriteInt("GapPlay", p.gapPlay);
+  store.WriteInt("GapMute", p.gapMute);
+  store.WriteInt("MuteChance", static_cast<int32_t>(std::lround(p.muteChance * 100)));
+  store.WriteInt("CountInBars", p.countInBars);
+  store.WriteBool("ShowMutedBeats", p.showMuted);
 }
 
 void SetTempoLimits(EngineSettings& s, double minBpm, double maxBpm) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine_limits.h"
+#include "engine/practice.h"
 #include "engine/shared_value.h"
 
 namespace corvane {
@@ -57,6 +58,7 @@ struct EngineSettings {
   std::atomic<double> MaxBPM{defaults::MaxBPM};
   std::atomic<double> BPMSpan{defaults::MaxBPM - defaults::MinBPM};
   std::atomic<int> BufferSize{defaults::BufferSize};
+  SharedValue<PracticeSettings> Practice;
 
   void ResetToDefaults();
 
@@ -71,6 +73,11 @@ struct EngineSettings {
 void LoadEngineSettings(EngineSettings& s, const SettingsStore& store);
 // Writes every persistent field, in the save order, as one save.
 void SaveEngineSettings(const EngineSettings& s, SettingsStore& store, const std::string& audioDevText);
+
+// The practice tools' fields alone: the practice dialog saves them when it
+// closes with OK. Values out of range are held within it.
+PracticeSettings LoadPracticeSettings(const SettingsStore& store);
+void SavePracticeSettings(const PracticeSettings& p, SettingsStore& store);
 
 // Holds the tempo limits within 1..40 and 208..999 and keeps their span.
 void SetTempoLimits(EngineSettings& s, double minBpm, double maxBpm);

@@ -14,12 +14,6 @@ OfflineRender::OfflineRender(std::function<RenderInputs()> inputs) : inputs_(std
 
 void OfflineRender::Next(int16_t* out, uint32_t count) {
   const RenderInputs in = inputs_();
-  if (!started_) {
-    // As a playback starts: cell 1 at the first sample, no boundary crossed before it.
-    started_ = true;
-    const unsigned char first = in.Meter && !in.Meter->empty() ? static_cast<unsigned char>(in.Meter->front()) : 0;
-    if (keepEvents_) events_.push_back({0, NotificationCode(1, first)});
-  }
   MixBlock(position_, in, out, count, this, fadeout_ && in.AutoFadeout);
   rendered_ += count;
 }

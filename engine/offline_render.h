@@ -53,7 +53,6 @@ class OfflineRender : public RenderListener {
   RenderPosition position_;
   uint64_t rendered_ = 0;
   bool fadeout_ = false;
-  bool started_ = false;
   bool keepEvents_ = true;
   std::vector<BeatEvent> events_;
 };

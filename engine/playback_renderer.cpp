@@ -9,10 +9,6 @@ void PlaybackRenderer::StartState() {
   dsbufpos = 0;
   notf.clear();
   notb.clear();
-  const auto meter = settings_.Meter.Load();
-  const unsigned char first = meter->empty() ? 0 : static_cast<unsigned char>(meter->front());
-  notf.push_back(0);
-  notb.push_back(NotificationCode(1, first));
 }
 
 void PlaybackRenderer::FillMemBuffer(int16_t* w1, uint32_t size1) {

@@ -17,7 +17,7 @@ class PlaybackRenderer : public RenderListener {
       : settings_(settings), sounds_(sounds) {}
 
   // The state a playback starts from: position reset, fade-out divisor
-  // 1.0001, and cell 1 queued at position 0.
+  // 1.0001; the first block queues cell 1 at position 0.
   void StartState();
 
   // Renders size1 / 2 samples into w1; notifications are queued at byte

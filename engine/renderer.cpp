@@ -55,16 +55,86 @@ RenderInputs RenderInputs::Take(const EngineSettings& s, const SoundBank& sounds
   in.MixWithBeat = s.MixWithBeat.load(std::memory_order_relaxed);
   in.BellOnFirst = s.BellOnFirst.load(std::memory_order_relaxed);
   in.AutoFadeout = s.AutoFadeout.load(std::memory_order_relaxed);
+  in.Practice = s.Practice.Load();
   return in;
 }
 
+namespace {
+
+// Lengths that follow from the tempo: the beat x, its whole part E and
+// fraction, and the cell length L.
+struct BeatGeometry {
+  long double x;
+  uint32_t E;
+  long double fracX;
+  uint32_t L;
+};
+
+BeatGeometry GeometryFor(double bpm, int divisor) {
+  BeatGeometry g{};
+  g.x = BeatLengthSamples(bpm);
+  g.E = static_cast<uint32_t>(g.x);
+  g.fracX = g.x - g.E;
+  g.L = static_cast<uint32_t>(std::nearbyintl(static_cast<long double>(g.E) / divisor));
+  return g;
+}
+
+// A bar has begun: the count-in counts down, or the pattern's bar count and
+// the trainer move on.
+void BarStarted(RenderPosition& p, const PracticeSettings& practice) {
+  if (p.countInLeft > 0) {
+    --p.countInLeft;
+    return;
+  }
+  ++p.patternBar;
+  const TempoTrainer& t = practice.trainer;
+  if (!t.on) return;
+  ++p.barsSinceStep;
+  const bool due = t.everySeconds ? p.samplesSinceStep >= static_cast<uint64_t>(t.every) * kSampleRate
+                                  : p.barsSinceStep >= static_cast<uint32_t>(t.every);
+  if (due) {
+    ++p.trainerSteps;
+    p.barsSinceStep = 0;
+    p.samplesSinceStep = 0;
+  }
+}
+
+// Whether the cell that begins now is silenced: a gap bar, or the dice.
+void DecideCellMute(RenderPosition& p, const PracticeSettings& practice) {
+  p.cellMuted = false;
+  if (p.countInLeft > 0) return;
+  if (practice.gapOn) {
+    const uint32_t cycle = static_cast<uint32_t>(practice.gapPlay + practice.gapMute);
+    p.cellMuted = p.patternBar % cycle >= static_cast<uint32_t>(practice.gapPlay);
+  }
+  if (practice.muteChance > 0 && NextMuteRandom(p.muteRandom) < practice.muteChance) p.cellMuted = true;
+}
+
+inline uint32_t CellCode(const RenderPosition& p, unsigned char symbol) {
+  if (p.countInLeft > 0) return NotificationCode(p.CellIndex, 'X') | kCountInFlag;
+  return NotificationCode(p.CellIndex, symbol) | (p.cellMuted ? kMutedBeatFlag : 0u);
+}
+
+// The symbol whose sound the current cell plays: the accent throughout the
+// count-in, nothing in a muted cell.
+inline unsigned char SoundingSymbol(const RenderPosition& p, unsigned char symbol) {
+  return p.countInLeft > 0 ? 'X' : p.cellMuted ? 0 : symbol;
+}
+
+}  // namespace
+
 void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t count,
               RenderListener* listener, bool applyFadeout) {
-  const long double x = BeatLengthSamples(in.BPM);
-  const uint32_t E = static_cast<uint32_t>(x);
-  const long double fracX = x - E;
+  const PracticeSettings* practice = in.Practice && in.Practice->Active() ? in.Practice.get() : nullptr;
+  const bool trainer = practice && practice->trainer.on;
+  if (!practice) {
+    // Tools switched off while playing: the pattern plays on as it is.
+    p.countInLeft = 0;
+    p.cellMuted = p.subbeatQuiet = false;
+  }
   const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
-  const uint32_t L = static_cast<uint32_t>(std::nearbyintl(static_cast<long double>(E) / D));
+  double bpm = trainer ? TrainerTempo(practice->trainer, p.trainerSteps) : in.BPM;
+  BeatGeometry g = GeometryFor(bpm, D);
 
   const std::string& meter = in.Meter ? *in.Meter : kEmpty;
   const std::string& subbeats = in.Subbeats ? *in.Subbeats : kEmpty;
@@ -76,22 +146,38 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   const std::vector<int16_t>& bell = (in.Bell ? *in.Bell : kSilence).samples;
   const size_t lastAccent = meter.rfind('X');
   const bool bellPlays = in.BellOnFirst && lastAccent != std::string::npos && lastAccent > 0;
-
-  // Values that change only at a cell or subbeat start are kept here rather
-  // than derived again for every sample.
-  uint32_t nextSubbeat = N > 0 ? SubbeatOffset(x, p.SubbeatIndex, N) : 0;
-  bool subbeatSounds = SymbolAt(subbeats, p.SubbeatIndex - 1) == 's';
-  unsigned char cell = SymbolAt(meter, p.CellIndex);
-  uint32_t beatOffset = L * static_cast<uint32_t>((p.CellIndex - 1) % D);
+  constexpr uint32_t kNoBell = UINT32_MAX;
 
   if (!p.ditherStarted) {
     p.dither = TakeRandomSequence();
     p.ditherStarted = true;
   }
+  if (!p.started) {
+    // As a playback starts: cell 1 at the first sample, no boundary crossed before it.
+    p.started = true;
+    if (practice) {
+      p.countInLeft = static_cast<uint8_t>(practice->countInBars);
+      p.muteRandom = MuteSequenceFrom(p.dither);
+      DecideCellMute(p, *practice);
+      if (p.countInLeft > 0 || p.cellMuted) p.playedbar = kNoBell;
+    }
+    if (listener) {
+      listener->BeatNotification(0, CellCode(p, SymbolAt(meter, 1)));
+      if (trainer) listener->TempoChanged(0, bpm);
+    }
+  }
+
+  // Values that change only at a cell or subbeat start are kept here rather
+  // than derived again for every sample.
+  uint32_t nextSubbeat = N > 0 ? SubbeatOffset(g.x, p.SubbeatIndex, N) : 0;
+  bool subbeatSounds = SymbolAt(subbeats, p.SubbeatIndex - 1) == 's' && !p.subbeatQuiet;
+  unsigned char cell = SoundingSymbol(p, SymbolAt(meter, p.CellIndex));
+  uint32_t beatOffset = g.L * static_cast<uint32_t>((p.CellIndex - 1) % D);
+
   for (uint32_t i = 0; i < count; ++i) {
     double acc = 0.0;
     bool silent = false;
-    if (p.played >= L) {
+    if (p.played >= g.L) {
       p.played = 0;
       if (applyFadeout) {
         p.FadeDivisor = p.FadeDivisor * p.FadeDivisor;
@@ -101,9 +187,25 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
         }
       }
       p.CellIndex = static_cast<int16_t>(p.CellIndex + 1);
-      if (p.CellIndex > meterLength || p.CellIndex < 1) {
+      const bool barStarts = p.CellIndex > meterLength || p.CellIndex < 1;
+      if (barStarts) {
         p.playedbar = 0;
         p.CellIndex = 1;
+      }
+      if (practice) {
+        if (barStarts) {
+          BarStarted(p, *practice);
+          if (trainer) {
+            const double stepped = TrainerTempo(practice->trainer, p.trainerSteps);
+            if (stepped != bpm) {
+              bpm = stepped;
+              g = GeometryFor(bpm, D);
+              if (listener) listener->TempoChanged(i, bpm);
+            }
+          }
+        }
+        DecideCellMute(p, *practice);
+        if (barStarts && (p.countInLeft > 0 || p.cellMuted)) p.playedbar = kNoBell;
       }
       const int cellInBeat = (p.CellIndex - 1) % D;
       if (cellInBeat == 0) {
@@ -111,11 +213,12 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
         nextSubbeat = 0;
         subbeatSounds = false;
       }
-      cell = SymbolAt(meter, p.CellIndex);
-      beatOffset = L * static_cast<uint32_t>(cellInBeat);
-      if (listener) listener->BeatNotification(i, NotificationCode(p.CellIndex, cell));
+      const unsigned char symbol = SymbolAt(meter, p.CellIndex);
+      cell = SoundingSymbol(p, symbol);
+      beatOffset = g.L * static_cast<uint32_t>(cellInBeat);
+      if (listener) listener->BeatNotification(i, CellCode(p, symbol));
       // The dither lengthens the cell by one sample with probability Frac(x).
-      silent = fracX >= NextRandom(p.dither);
+      silent = g.fracX >= NextRandom(p.dither);
     }
     if (!silent) {
       if (N > 0) {
@@ -123,10 +226,14 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
         if (t >= nextSubbeat) {
           p.playedsub = t - nextSubbeat;
           p.SubbeatIndex = static_cast<int16_t>(p.SubbeatIndex + 1);
-          nextSubbeat = SubbeatOffset(x, p.SubbeatIndex, N);
-          subbeatSounds = SymbolAt(subbeats, p.SubbeatIndex - 1) == 's';
-          if (subbeatSounds && listener)
-            listener->BeatNotification(i, NotificationCode(p.CellIndex, kSubbeatSymbolCode));
+          nextSubbeat = SubbeatOffset(g.x, p.SubbeatIndex, N);
+          p.subbeatQuiet = p.countInLeft > 0 || p.cellMuted;
+          const bool written = SymbolAt(subbeats, p.SubbeatIndex - 1) == 's';
+          subbeatSounds = written && !p.subbeatQuiet;
+          // A muted subbeat is still announced; the count-in has none.
+          if (written && listener && p.countInLeft == 0)
+            listener->BeatNotification(i, NotificationCode(p.CellIndex, kSubbeatSymbolCode) |
+                                              (p.subbeatQuiet ? kMutedBeatFlag : 0u));
         }
         if (subbeatSounds && p.playedsub < s1.size()) {
           acc = s1[p.playedsub] * in.VolRatioSubbeat;
@@ -142,6 +249,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       }
       ++p.played;
     }
+    if (trainer && p.countInLeft == 0) ++p.samplesSinceStep;
     if (applyFadeout) acc = acc / p.FadeDivisor;
     out[i] = ToSample(acc);
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine_limits.h"
+#include "engine/practice.h"
 #include "engine/sound_bank.h"
 
 namespace corvane {
@@ -27,6 +28,16 @@ struct RenderPosition {
   bool fadeoutEnded = false;  // the end of the fade-out has been reported
   bool ditherStarted = false;  // the dither's own sequence, taken at the first block
   uint32_t dither = 0;
+  bool started = false;  // the first cell has been announced
+  // Practice (engine/practice.h); all zero while no practice tool is on.
+  uint8_t countInLeft = 0;  // count-in bars still to play, the current one included
+  bool cellMuted = false;   // the current cell starts no sound
+  bool subbeatQuiet = false;  // the current subbeat started in a muted or count-in cell
+  uint32_t patternBar = 0;  // bars since the pattern began, after the count-in
+  uint32_t trainerSteps = 0;
+  uint32_t barsSinceStep = 0;
+  uint64_t samplesSinceStep = 0;
+  uint32_t muteRandom = 0;
 
   void Reset() { *this = RenderPosition{}; }
 };
@@ -41,6 +52,7 @@ struct RenderInputs {
   SoundSnapshot Sound1, Sound2, Bell;
   double VolRatioDownbeat = 1, VolRatioBeat = 0.56, VolRatioSubbeat = 0.18, VolRatioBell = 0.35;
   bool MixWithBeat = false, BellOnFirst = true, AutoFadeout = false;
+  std::shared_ptr<const PracticeSettings> Practice;  // none, or tools that may all be off
 
   static RenderInputs Take(const EngineSettings& settings, const SoundBank& sounds);
 };
@@ -52,9 +64,13 @@ class RenderListener {
   virtual void BeatNotification(uint32_t sampleInBlock, uint32_t code) = 0;
   // The automatic fade-out has run out (reported once per playback).
   virtual void FadeoutEnded() = 0;
+  // The tempo trainer set this tempo from that sample of the block on (at the
+  // start, and at each bar where it steps).
+  virtual void TempoChanged(uint32_t /*sampleInBlock*/, double /*bpm*/) {}
 };
 
-// Notification code: cell number in bits 0-15, symbol in bits 16-31.
+// Notification code: cell number in bits 0-15, symbol in bits 16-23, and the
+// practice flags (kMutedBeatFlag, kCountInFlag) above them.
 inline uint32_t NotificationCode(int cell, unsigned char symbol) {
   return static_cast<uint16_t>(cell) + 65536u * symbol;
 }

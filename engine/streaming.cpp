@@ -142,7 +142,7 @@ void TStreamingBuffer::Execute() {
   hlfbufsize = bufferSize_ / 2;
   status_.PlayStartTicks.store(std::chrono::steady_clock::now().time_since_epoch().count());
   StartState();
-  notAbs_.assign(1, 0);
+  notAbs_.clear();
   renderedEnd_ = 0;
 
   // Both halves before the device starts: a device that takes a long period
