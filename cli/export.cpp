@@ -95,7 +95,8 @@ int Export(ArgReader& args) {
   if (setup.samples)
     request.bytes = 2 * *setup.samples;
   else
-    request.bytes = ExportBytes(loop ? ExportLength::OneBar : ExportLength::Bars, bar, bars.value_or(1), 0);
+    request.bytes = ExportBytes(loop ? ExportLength::OneBar : ExportLength::Bars, bar, bars.value_or(1), 0,
+                                Engine().Settings.Practice.Load().get());
 
   OfflineRender render(Engine().Settings, Engine().Sounds);
   LameEncoder encoder;

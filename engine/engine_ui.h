@@ -14,6 +14,8 @@ class EngineUi {
   // display's beat-and-time update (which read ShownBeat when they run).
   virtual void FlasherUpdate() {}
   virtual void BeatUpdate(int16_t cell, uint8_t kind) = 0;
+  // The tempo trainer's tempo is now heard.
+  virtual void TrainerTempo(double /*bpm*/) {}
   // The automatic fade-out has ended the playback numbered serial (see
   // EngineGlobals::PlaybackSerial): show the stopped picture, unless a newer
   // playback has started since.

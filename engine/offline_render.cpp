@@ -13,7 +13,8 @@ OfflineRender::OfflineRender(const EngineSettings& settings, const SoundBank& so
 OfflineRender::OfflineRender(std::function<RenderInputs()> inputs) : inputs_(std::move(inputs)) {}
 
 void OfflineRender::Next(int16_t* out, uint32_t count) {
-  const RenderInputs in = inputs_();
+  RenderInputs in = inputs_();
+  if (!practiceAllowed_) in.Practice = nullptr;
   MixBlock(position_, in, out, count, this, fadeout_ && in.AutoFadeout);
   rendered_ += count;
 }

@@ -35,6 +35,8 @@ class OfflineRender : public RenderListener {
   // Whether the beat events are kept (an export needs none: its memory must
   // not grow with the track's length).
   void SetKeepEvents(bool on) { keepEvents_ = on; }
+  // Whether the practice tools play (a loop export is the pattern's bar alone).
+  void SetPracticeAllowed(bool on) { practiceAllowed_ = on; }
 
   // The next count samples. The events of the start (cell 1 at sample 0)
   // and of every cell and sounding subbeat begun collect in Events().
@@ -54,6 +56,7 @@ class OfflineRender : public RenderListener {
   uint64_t rendered_ = 0;
   bool fadeout_ = false;
   bool keepEvents_ = true;
+  bool practiceAllowed_ = true;
   std::vector<BeatEvent> events_;
 };
 

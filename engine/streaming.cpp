@@ -79,6 +79,10 @@ void TStreamingBuffer::BeatNotification(uint32_t sampleInBlock, uint32_t code) {
   notAbs_.push_back(blockStart_ + 2ull * sampleInBlock);
 }
 
+void TStreamingBuffer::TempoChanged(uint32_t sampleInBlock, double bpm) {
+  tempos_.push_back({blockStart_ + 2ull * sampleInBlock, bpm});
+}
+
 void TStreamingBuffer::FadeoutEnded() {
   // Posted, never waited for: the user-interface thread may be waiting for
   // this thread in StopAndWait at this very moment.
@@ -121,6 +125,27 @@ void TStreamingBuffer::FillNextHalf() {
   renderedEnd_ += hlfbufsize;
 }
 
+void TStreamingBuffer::DispatchDue(uint64_t playedBytes) {
+  // Every notification the audible position has passed, in order: none
+  // is held back, even when several share a position. A new tempo shows
+  // before the beat that starts it.
+  while (!tempos_.empty() && tempos_.front().at <= playedBytes) {
+    if (ui_) ui_->TrainerTempo(tempos_.front().bpm);
+    tempos_.pop_front();
+  }
+  if (notAbs_.empty() || notAbs_.front() > playedBytes) return;
+  const bool showMuted = settings_.Practice.Load()->showMuted;
+  while (!notAbs_.empty() && notAbs_.front() <= playedBytes) {
+    if (!showMuted && (notb.front() & kMutedBeatFlag)) {
+      notf.pop_front();
+      notb.pop_front();
+      notAbs_.pop_front();
+    } else {
+      DispatchNotification();
+    }
+  }
+}
+
 void TStreamingBuffer::DispatchNotification() {
   const Notification n = DecodeNotification(notb.front());
   const int16_t cell = n.cell;
@@ -143,6 +168,7 @@ void TStreamingBuffer::Execute() {
   status_.PlayStartTicks.store(std::chrono::steady_clock::now().time_since_epoch().count());
   StartState();
   notAbs_.clear();
+  tempos_.clear();
   renderedEnd_ = 0;
 
   // Both halves before the device starts: a device that takes a long period
@@ -165,9 +191,7 @@ void TStreamingBuffer::Execute() {
     if (CheckHR(buffer_.GetCurrentPosition(&playCursor, &writeCursor), "Failed to get the current position")) continue;
     const uint64_t playedBytes = heard.Update(playCursor);
     const uint64_t handedBytes = handed.Update(writeCursor);
-    // Every notification the audible position has passed, in order: none
-    // is held back, even when several share a position.
-    while (!notAbs_.empty() && notAbs_.front() <= playedBytes) DispatchNotification();
+    DispatchDue(playedBytes);
     // Once the device takes from the newest half, the older one is free.
     for (int refills = 0; refills < 2 && handedBytes >= renderedEnd_ - hlfbufsize; ++refills) FillNextHalf();
     due = NextWake(playedBytes, handedBytes);
@@ -178,6 +202,7 @@ void TStreamingBuffer::Execute() {
   notf.clear();
   notb.clear();
   notAbs_.clear();
+  tempos_.clear();
   finished_.store(true, std::memory_order_release);
   status_.Stopped.store(true, std::memory_order_release);
   timer_.Ended();

@@ -53,6 +53,8 @@ class TStreamingBuffer : public PlaybackRenderer {
   std::chrono::microseconds NextWake(uint64_t playedBytes, uint64_t handedBytes) const;
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;
   void FadeoutEnded() override;
+  void TempoChanged(uint32_t sampleInBlock, double bpm) override;
+  void DispatchDue(uint64_t playedBytes);
 
   SoundBuffer& buffer_;
   uint32_t bufferSize_;
@@ -61,6 +63,11 @@ class TStreamingBuffer : public PlaybackRenderer {
   EngineUi* ui_;
   uint32_t serial_;
   std::deque<uint64_t> notAbs_;  // absolute byte positions of notf's entries
+  struct TempoEvent {
+    uint64_t at;  // absolute byte position
+    double bpm;
+  };
+  std::deque<TempoEvent> tempos_;  // the trainer's tempos, shown when heard
   uint64_t renderedEnd_ = 0;     // absolute bytes rendered so far
   bool halfWakes_ = false;       // the device wakes us when a half is taken
   uint64_t blockStart_ = 0;      // absolute byte position of the block being rendered

@@ -171,7 +171,8 @@ void TfrmExport::btnExportClick() {
                                                   : ExportLength::Time;
   ExportRequest request;
   request.format = rbMp3->isChecked() ? ExportFormat::Mp3 : ExportFormat::Wav;
-  request.bytes = ExportBytes(kind, bar, updnBars->value(), ParseDurationText(edtTime->text().toStdString()));
+  request.bytes = ExportBytes(kind, bar, updnBars->value(), ParseDurationText(edtTime->text().toStdString()),
+                              Engine().Settings.Practice.Load().get());
   request.looped = kind == ExportLength::OneBar;
   request.loopBeats = static_cast<uint32_t>(bar.cells);
   if (request.format == ExportFormat::Wav && request.bytes > kMaxWavDataBytes) {

@@ -91,6 +91,7 @@ ExportOutcome ExportMp3(const ExportRequest& r, OfflineRender& render, Mp3Encode
 ExportOutcome RunExport(const ExportRequest& request, OfflineRender& render, Mp3Encoder* encoder,
                         const ExportProgress& progress) {
   render.SetKeepEvents(false);
+  render.SetPracticeAllowed(!request.looped);
   if (request.format == ExportFormat::Mp3) {
     if (!encoder) return Failed("No MP3 encoder is available.");
     return ExportMp3(request, render, *encoder, progress);

@@ -67,8 +67,36 @@ std::string StepDurationText(std::string_view text, bool up) {
   return DurationText(minutes * 60 + seconds);
 }
 
-uint64_t ExportBytes(ExportLength kind, const BarShape& bar, int bars, long long seconds) {
+namespace {
+// Samples of the count-in and `bars` bars, each at the tempo the trainer
+// gives it, stepping as the renderer does at each bar's start.
+double PracticeBarsSamples(const BarShape& bar, int bars, const PracticeSettings& p) {
+  const TempoTrainer& t = p.trainer;
+  auto barSamples = [&](double bpm) { return bar.cells * kSamplesPerMinute / (ClampTempo(bpm) * std::max(1, bar.divisor)); };
+  double total = p.countInBars * barSamples(t.on ? TrainerTempo(t, 0) : bar.bpm);
+  uint32_t steps = 0, barsSinceStep = 0;
+  double sinceStep = 0;
+  for (int b = 0; b < bars; ++b) {
+    if (b > 0 && t.on) {
+      ++barsSinceStep;
+      if (t.everySeconds ? sinceStep >= t.every * static_cast<double>(kSampleRate) : barsSinceStep >= static_cast<uint32_t>(t.every)) {
+        ++steps;
+        barsSinceStep = 0;
+        sinceStep = 0;
+      }
+    }
+    const double length = barSamples(t.on ? TrainerTempo(t, steps) : bar.bpm);
+    total += length;
+    sinceStep += length;
+  }
+  return total;
+}
+}  // namespace
+
+uint64_t ExportBytes(ExportLength kind, const BarShape& bar, int bars, long long seconds, const PracticeSettings* practice) {
   if (kind == ExportLength::Time) return 2ull * static_cast<uint64_t>(std::max<long long>(seconds, 0)) * kSampleRate;
+  if (kind == ExportLength::Bars && practice && practice->Active())
+    return 2 * static_cast<uint64_t>(std::nearbyint(PracticeBarsSamples(bar, bars, *practice)));
   const double count = kind == ExportLength::OneBar ? 1 : bars;
   const double samples =
       std::nearbyint(bar.cells * count * kSamplesPerMinute / (ClampTempo(bar.bpm) * std::max(1, bar.divisor)));

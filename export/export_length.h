@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/practice.h"
+
 namespace corvane {
 
 struct BarShape {
@@ -36,6 +38,9 @@ enum class ExportLength { OneBar, Bars, Time };
 // The sample data in bytes, two a sample, computed in floating point so that
 // no bar count wraps: one bar or `bars` bars rounded to whole samples (halves
 // to even), or the duration in whole seconds.
-uint64_t ExportBytes(ExportLength kind, const BarShape& bar, int bars, long long seconds);
+// With practice tools on, `bars` bars follow the count-in, each at the
+// trainer's tempo for it; one bar (a loop) is the pattern's bar alone.
+uint64_t ExportBytes(ExportLength kind, const BarShape& bar, int bars, long long seconds,
+                     const PracticeSettings* practice = nullptr);
 
 }  // namespace corvane

@@ -184,6 +184,35 @@ TEST_F(Cli, GainsAndFlagsReachTheirSounds) {
   }
 }
 
+TEST_F(Cli, PracticeOptionsRenderAndExportAlike) {
+  // A count-in bar at 80, then bars at 80 and 84; the second is muted by the gap.
+  const std::string rhythm = " --meter Xx --ramp 80:84:4/1 --count-in 1 --gap 1:1 --seed 5";
+  auto r = RunCli("render -o " + Out("p.wav") + " --samples 200000 --notifications " + Out("p.txt") + rhythm);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto events = ReadNotifications(dir / "p.txt");
+  ASSERT_GE(events.size(), 6u);
+  const uint64_t at80 = 33075, at84 = 31500;  // whole beats: no dither
+  const std::vector<std::pair<uint64_t, uint32_t>> expected = {
+      {0, (1u << 25) | NotificationCode(1, 'X')},         {at80, (1u << 25) | NotificationCode(2, 'X')},
+      {2 * at80, NotificationCode(1, 'X')},               {3 * at80, NotificationCode(2, 'x')},
+      {4 * at80, (1u << 24) | NotificationCode(1, 'X')},  {4 * at80 + at84, (1u << 24) | NotificationCode(2, 'x')},
+  };
+  EXPECT_EQ(std::vector(events.begin(), events.begin() + 6), expected);
+
+  // An export of 2 bars holds the count-in and both bars, at their tempos.
+  ASSERT_EQ(RunCli("export -o " + Out("p2.wav") + " --bars 2" + rhythm).exitCode, 0);
+  const auto exported = ReadWav(dir / "p2.wav"), rendered = ReadWav(dir / "p.wav");
+  ASSERT_EQ(exported.size(), 4 * at80 + 2 * at84);
+  EXPECT_TRUE(std::equal(exported.begin(), exported.end(), rendered.begin()));
+
+  for (const char* wrong : {" --ramp 80:92", " --ramp 80:92:4/0", " --gap 2", " --gap 0:1", " --mute-chance 1.5",
+                            " --count-in 3"}) {
+    auto bad = RunCli("render -o " + Out("x.wav") + " --seconds 1" + wrong);
+    EXPECT_EQ(bad.exitCode, 2) << wrong;
+    EXPECT_EQ(std::count(bad.output.begin(), bad.output.end(), '\n'), 1) << wrong << "\n" << bad.output;
+  }
+}
+
 TEST_F(Cli, ExportWritesWhatRenderRendersAndMp3LastsAsLong) {
   const std::string rhythm = " --tempo 96 --meter XxX_x --subbeats s_s --seed 7";
   ASSERT_EQ(RunCli("export -o " + Out("e.wav") + " --bars 4" + rhythm).exitCode, 0);

@@ -32,6 +32,10 @@ class RecordingUi : public EngineUi {
     std::lock_guard lock(mutex);
     beats.emplace_back(cell, kind);
   }
+  void TrainerTempo(double bpm) override {
+    std::lock_guard lock(mutex);
+    beats.emplace_back(0, static_cast<int>(bpm));  // cell 0: a tempo, in order with the beats
+  }
   void ShowStoppedPicture(uint32_t) override { ++stoppedPictures; }
   void PlaybackFailed(uint32_t) override { ++failures; }
   std::vector<std::pair<int, int>> Beats() {
@@ -119,6 +123,26 @@ TEST_F(Streaming, EveryNotificationArrivesInOrderAsTheCursorPassesIt) {
   const auto beats = ui.Beats();
   for (size_t k = 0; k < beats.size(); ++k) ASSERT_EQ(beats[k], expected[k].second) << k;
   EXPECT_GT(beats.size(), 140u);
+}
+
+TEST_F(Streaming, TrainerTempoShowsWithItsBarAndHiddenMutedBeatsDoNot) {
+  EngineSettings& s = Engine().Settings;
+  s.SetMeter("Xx");
+  PracticeSettings p;
+  p.trainer = {true, 600, 700, 50, 1, false, false};
+  p.gapOn = true;
+  p.gapPlay = 1;
+  p.gapMute = 1;
+  p.showMuted = false;
+  s.Practice.Set(p);
+  Start();
+  for (int poll = 0; poll < 100; ++poll) Poll(441);  // one second: bars of 0.2, 0.185, 0.171, ... s
+  const auto shown = ui.Beats();
+  // Played bars show both beats; the muted bars between them show nothing,
+  // but a new tempo shows as its bar begins, muted or not.
+  const std::vector<std::pair<int, int>> expected = {{0, 600}, {1, 1}, {2, 2}, {0, 650}, {0, 700}, {1, 1}, {2, 2}, {1, 1}};
+  ASSERT_GE(shown.size(), expected.size());
+  EXPECT_EQ(std::vector(shown.begin(), shown.begin() + static_cast<long>(expected.size())), expected);
 }
 
 TEST_F(Streaming, RenderedAudioReachesTheBufferHalfByHalf) {
