@@ -74,6 +74,7 @@ TEST(KeyTable, EveryRowAndTheCombinationsThatDoNothing) {
       {Key::E, kNone, KeyCommand{A::Export}},
       {Key::M, kCtrl, KeyCommand{A::MeterEditor}},
       {Key::O, kShift, KeyCommand{A::Options}},
+      {Key::P, kCtrl, KeyCommand{A::Practice}},
       {Key::Equals, kShift, KeyCommand{A::DoubleTempo}},
       {Key::Equals, kNone, nothing},
       {Key::Equals, kCtrlShift, nothing},

@@ -260,6 +260,17 @@ void TfrmLogDialog::ToolButton4Click() {
   RichEdit->setFocus();
 }
 
+bool TfrmLogDialog::AppendLine(const QString& text) {
+  QTextCursor cursor(RichEdit->document());
+  cursor.movePosition(QTextCursor::End);
+  if (!RichEdit->document()->isEmpty()) cursor.insertBlock();
+  QTextCharFormat plain = cursor.charFormat();
+  plain.setFontWeight(QFont::Normal);
+  plain.setFontItalic(false);
+  cursor.insertText(text, plain);
+  return Save();
+}
+
 void TfrmLogDialog::BitBtn1Click() {
   if (Save()) hide();  // a failed save keeps the window and its text
 }

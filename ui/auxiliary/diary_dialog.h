@@ -22,6 +22,9 @@ class TfrmLogDialog : public QDialog {
   // At the program's end: saves what changed; when the data folder cannot
   // take it, a copy goes to the home folder and the user is told where.
   void SaveOnExit();
+  // Appends a plain paragraph at the end, as the date button does, and
+  // saves; false, after saying why, when the save failed (the line stays).
+  bool AppendLine(const QString& text);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

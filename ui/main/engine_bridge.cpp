@@ -13,6 +13,10 @@ void QtEngineUi::BeatUpdate(int16_t, uint8_t) {
   QMetaObject::invokeMethod(main_, [main = main_] { main->BeatAndTimeUpdate(); }, Qt::QueuedConnection);
 }
 
+void QtEngineUi::TrainerTempo(double bpm) {
+  QMetaObject::invokeMethod(main_, [main = main_, bpm] { main->TrainerTempo(bpm); }, Qt::QueuedConnection);
+}
+
 void QtEngineUi::ShowStoppedPicture(uint32_t serial) {
   QMetaObject::invokeMethod(main_, [main = main_, serial] { main->PlaybackEnded(serial); }, Qt::QueuedConnection);
 }

@@ -18,6 +18,7 @@ class QtEngineUi : public EngineUi {
   bool MainWindowVisible() override { return visible_.load(std::memory_order_relaxed); }
   void FlasherUpdate() override;
   void BeatUpdate(int16_t cell, uint8_t kind) override;
+  void TrainerTempo(double bpm) override;
   void ShowStoppedPicture(uint32_t serial) override;
   void PlaybackFailed(uint32_t serial) override;
 

@@ -53,6 +53,7 @@ KeyResult KeyCommandFor(Key key, Modifiers m) {
     case Key::E: return KeyCommand{KeyAction::Export};
     case Key::M: return KeyCommand{KeyAction::MeterEditor};
     case Key::O: return KeyCommand{KeyAction::Options};
+    case Key::P: return KeyCommand{KeyAction::Practice};
     case Key::Equals:
       if (m.ShiftAlone()) return KeyCommand{KeyAction::DoubleTempo};
       return {};

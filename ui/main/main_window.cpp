@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,8 @@
 #include "ui/main/user_prompts.h"
 #include "export/export_dialog.h"
 #include "ui/auxiliary/diary_dialog.h"
+#include "ui/auxiliary/practice_dialog.h"
+#include "ui/auxiliary/practice_offer.h"
 #include "presets/organize_presets_dialog.h"
 #include "ui/meter/meter_dialog.h"
 #include "wave/wave.h"
@@ -67,6 +70,7 @@ TfrmMain::TfrmMain(SettingsStore& store, AudioBackend* backend, QWidget* parent)
   engineRunning_ = true;
   imgSliderVol->move(imgSliderVol->x(), VolumeKnobTop(Engine().Settings.MasterVol));
   if (!animatorMode_) lblBeat->setText(QStringLiteral("-"));
+  UpdatePracticeIndicator();
 }
 
 TfrmMain::~TfrmMain() {
@@ -282,6 +286,10 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   diary_ = nullptr;
   delete export_;
   export_ = nullptr;
+  delete practice_;
+  practice_ = nullptr;
+  delete practiceOffer_;
+  practiceOffer_ = nullptr;
   if (flasher_) {
     const QRect g = flasher_->geometry();
     SettingsStore::Batch batch(store_);
@@ -297,7 +305,48 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 // ---- transport, tempo, volume ------------------------------------------------
 
-void TfrmMain::ShowPicture(bool running) { Image5->ShowImage(running ? 1 : 0); }
+void TfrmMain::ShowPicture(bool running) {
+  Image5->ShowImage(running ? 1 : 0);
+  PracticeStartedOrStopped(running);
+}
+
+void TfrmMain::PracticeStartedOrStopped(bool running) {
+  const int64_t now = practiceClock_ ? practiceClock_()
+                                     : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count();
+  if (running) {
+    if (practiceOffer_) practiceOffer_->hide();
+    // The trainer plays from its own start tempo, whatever the slider says.
+    const auto practice = Engine().Settings.Practice.Load();
+    practiceLog_.Started(now, practice->trainer.on ? ClampTempo(practice->trainer.start) : Engine().Settings.BPM.load());
+    return;
+  }
+  if (!practiceLog_.Playing()) return;
+  practiceLog_.Stopped(now);
+  if (!practiceLog_.WorthALine() || !isVisible()) return;
+  if (!practiceOffer_) {
+    practiceOffer_ = new PracticeOffer(this);
+    connect(practiceOffer_, &PracticeOffer::AddToDiary, this, [this] { AddPracticeToDiary(); });
+  }
+  const int64_t minutes = std::max<int64_t>(1, (practiceLog_.PlayedMs() + 30000) / 60000);
+  QString tempo = QString::fromStdString(TempoText(practiceLog_.SlowestBpm()));
+  if (const QString fastest = QString::fromStdString(TempoText(practiceLog_.FastestBpm())); fastest != tempo)
+    tempo += QStringLiteral("\u2013") + fastest;
+  practiceOffer_->Offer(QStringLiteral("Practised %1 min at %2 BPM.").arg(minutes).arg(tempo));
+}
+
+void TfrmMain::TrainerTempo(double bpm) { SetTempo(bpm, false); }
+
+void TfrmMain::UpdatePracticeIndicator() {
+  const auto p = Engine().Settings.Practice.Load();
+  QStringList tools;
+  if (p->trainer.on) tools << QStringLiteral("TRAINER");
+  if (p->gapOn || p->muteChance > 0) tools << QStringLiteral("GAP");
+  lblPractice->setText(tools.join(QStringLiteral("  ")));
+  lblPractice->adjustSize();
+  lblPractice->setVisible(!tools.isEmpty());
+}
 
 void TfrmMain::PlaybackEnded(uint32_t serial) {
   // A start after the fade-out's end and before this call keeps its picture.
@@ -339,6 +388,7 @@ void TfrmMain::SetTempo(double b, bool checklimits) {
     b = ClampTempo(b);
   }
   s.BPM = b;
+  practiceLog_.TempoPlayed(b);
   imgSlider->move(TempoKnobLeft(b, s.MinBPM, s.MaxBPM), imgSlider->y());
   UpdateLabels();
   if (animatorMode_) DisplayFPB();

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "ui/auxiliary/practice_log.h"
 #include "ui/main/key_commands.h"
 #include "ui/main/rhythm_commands.h"
 #include "ui/main/tap_tempo.h"
@@ -29,6 +30,8 @@ class TapSequence;
 class TfrmFlash;
 class TfrmExport;
 class TfrmLogDialog;
+class TfrmPractice;
+class PracticeOffer;
 class TfrmMeter;
 class TfrmOrganizePresets;
 class TfrmOptions;
@@ -57,6 +60,15 @@ class TfrmMain : public QWidget {
   void OpenPresets();
   void OpenExport();
   void OpenDiary();
+  void OpenPractice();
+  // The tempo trainer's tempo is heard now: the display and slider follow.
+  void TrainerTempo(double bpm);
+  // The practice tools in use, shown on the window.
+  void UpdatePracticeIndicator();
+  // The practice log's line, added as the diary's last paragraph.
+  void AddPracticeToDiary();
+  const PracticeLog& Practice() const { return practiceLog_; }
+  void SetPracticeClock(std::function<int64_t()> clock) { practiceClock_ = std::move(clock); }
   // A preset changed tempo and rhythm: the display and an open meter
   // constructor follow, without taking the focus from the presets.
   void RhythmApplied();
@@ -174,6 +186,12 @@ class TfrmMain : public QWidget {
   TfrmOrganizePresets* presets_ = nullptr;
   TfrmExport* export_ = nullptr;
   TfrmLogDialog* diary_ = nullptr;
+  TfrmPractice* practice_ = nullptr;
+  PracticeOffer* practiceOffer_ = nullptr;
+  PressLabel* lblPractice = nullptr;
+  PracticeLog practiceLog_;
+  std::function<int64_t()> practiceClock_;  // milliseconds; the steady clock unless a test sets one
+  void PracticeStartedOrStopped(bool running);
   QAction* flasherItem_ = nullptr;
   QList<QAction*> optionItems_;
   std::unique_ptr<TapSequence> tapSequence_;

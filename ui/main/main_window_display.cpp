@@ -81,6 +81,13 @@ void TfrmMain::CreateDisplay() {
   lblTap->adjustSize();
   lblTap->hide();
 
+  // The practice tools in use, in the frame's free corner: out of the
+  // display's way, in sight of the player.
+  lblPractice = new PressLabel(this, QStringLiteral("lblPractice"), {150, 30, 10, 10});
+  lblPractice->setFont(TitleFont());
+  SetInk(lblPractice, QColor(230, 150, 40));
+  lblPractice->hide();
+
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(139, 92, 62, 31);

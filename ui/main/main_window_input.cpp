@@ -1,5 +1,6 @@
 // Keys, wheel, background clicks and the menus of the main window.
 #include <QAction>
+#include <QDate>
 #include <QCursor>
 #include <QDir>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QWindow>
 
 #include "engine/engine.h"
+#include "engine/meter.h"
 #include "flasher/flash_window.h"
 #include "settings/app_paths.h"
 #include "settings/options_dialog.h"
@@ -19,6 +21,7 @@
 #include "ui/main/user_prompts.h"
 #include "export/export_dialog.h"
 #include "ui/auxiliary/diary_dialog.h"
+#include "ui/auxiliary/practice_dialog.h"
 #include "ui/meter/meter_dialog.h"
 
 namespace corvane {
@@ -55,6 +58,7 @@ Key KeyOf(int qtKey) {
     case Qt::Key_E: return Key::E;
     case Qt::Key_M: return Key::M;
     case Qt::Key_O: return Key::O;
+    case Qt::Key_P: return Key::P;
     case Qt::Key_T: return Key::T;
     default: return Key::Other;
   }
@@ -115,6 +119,7 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
     case KeyAction::MeterEditor: OpenMeterEditor(); break;
     case KeyAction::Export: OpenExport(); break;
     case KeyAction::Diary: OpenDiary(); break;
+    case KeyAction::Practice: OpenPractice(); break;
   }
   return true;
 }
@@ -210,6 +215,7 @@ void TfrmMain::CreateMenus() {
     return action;
   };
   connect(item("Diary...", "mniDiary"), &QAction::triggered, this, [this] { OpenDiary(); });
+  connect(item("Practice...", "mniPractice"), &QAction::triggered, this, [this] { OpenPractice(); });
   connect(item("Export into WAV/MP3...", "mniExport"), &QAction::triggered, this, [this] { OpenExport(); });
   mainMenu_->addSeparator();
   connect(item("User Manual (PDF)", "mniUserManual"), &QAction::triggered, this, [this] { OpenManual(); });
@@ -229,6 +235,30 @@ void TfrmMain::OpenDiary() {
   diary_->show();
   diary_->raise();
   diary_->activateWindow();
+}
+
+void TfrmMain::OpenPractice() {
+  if (!practice_) {
+    practice_ = new TfrmPractice(this);  // created on first use, kept until the window closes
+    connect(practice_, &TfrmPractice::Applied, this, [this](const PracticeSettings& values) {
+      Engine().Settings.Practice.Set(values);
+      SavePracticeSettings(values, store_);
+      UpdatePracticeIndicator();
+    });
+  }
+  if (!practice_->isVisible()) practice_->SetValues(Engine().Settings.Practice.Get());
+  practice_->show();
+  practice_->raise();
+  practice_->activateWindow();
+}
+
+void TfrmMain::AddPracticeToDiary() {
+  const QDate today = QDate::currentDate();
+  const EngineSettings& s = Engine().Settings;
+  const std::string line =
+      DiaryLine(today.year(), today.month(), today.day(), practiceLog_, MeterFormula(s.Meter.Get(), s.BeatDivisor));
+  if (!diary_) diary_ = new TfrmLogDialog(this);  // reads the diary file once; stays hidden
+  if (diary_->AppendLine(QString::fromStdString(line))) practiceLog_.Clear();
 }
 
 void TfrmMain::OpenExport() {

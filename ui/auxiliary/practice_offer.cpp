@@ -1,0 +1,51 @@
+#include "ui/auxiliary/practice_offer.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace corvane {
+
+PracticeOffer::PracticeOffer(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("frmPracticeOffer"));
+  setAttribute(Qt::WA_ShowWithoutActivating);  // the hands stay on the instrument and the keys on the metronome
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  QFont compact(QStringLiteral("Tahoma"));
+  compact.setPixelSize(11);
+  setFont(compact);
+  lblSummary = new QLabel(this);
+  lblSummary->setObjectName(QStringLiteral("lblSummary"));
+  btnAddToDiary = new QPushButton(QStringLiteral("Add to diary"), this);
+  btnAddToDiary->setObjectName(QStringLiteral("btnAddToDiary"));
+  btnAddToDiary->setFocusPolicy(Qt::NoFocus);
+  btnDismiss = new QToolButton(this);
+  btnDismiss->setObjectName(QStringLiteral("btnDismiss"));
+  btnDismiss->setText(QStringLiteral("\u00D7"));
+  btnDismiss->setAutoRaise(true);
+  btnDismiss->setToolTip(QStringLiteral("Not now"));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(8, 3, 3, 3);
+  layout->addWidget(lblSummary, 1);
+  layout->addWidget(btnAddToDiary);
+  layout->addWidget(btnDismiss);
+  connect(btnAddToDiary, &QPushButton::clicked, this, [this] {
+    hide();
+    emit AddToDiary();
+  });
+  connect(btnDismiss, &QToolButton::clicked, this, &QWidget::hide);
+}
+
+void PracticeOffer::Offer(const QString& summary) {
+  lblSummary->setText(summary);
+  adjustSize();
+  const QWidget* owner = parentWidget();
+  const QRect frame = owner->frameGeometry();
+  resize(std::max(width(), frame.width()), height());
+  move(frame.left(), frame.bottom() + 1);
+  show();
+}
+
+QString PracticeOffer::Summary() const { return lblSummary->text(); }
+
+}  // namespace corvane
