@@ -391,6 +391,20 @@ TEST_F(SdlPlay, DeviceGetsExactlyTheRenderedSamplesAndBeatsFollowThem) {
   }
 }
 
+TEST_F(SdlPlay, PracticeToolsPlayAsTheyRender) {
+  const std::string rhythm =
+      " --seed 4 --meter Xxx --subbeats ss --ramp 160:200:20/1 --count-in 1 --gap 2:1 --mute-chance 0.2";
+  Play("--seconds 3 --volume 0" + rhythm);
+  ASSERT_EQ(exitCode, 0);
+  ASSERT_EQ(RunCli("render -o " + (dir / "ref.wav").string() + " --seconds 3" + rhythm).exitCode, 0);
+  const auto reference = ReadWav(dir / "ref.wav");
+  const auto left = Channel(0);
+  const size_t lead = static_cast<size_t>(std::find_if(left.begin(), left.end(), [](int16_t s) { return s != 0; }) - left.begin());
+  ASSERT_GT(left.size(), lead + static_cast<size_t>(2.5 * 44100));
+  EXPECT_TRUE(std::equal(reference.begin(), reference.begin() + static_cast<long>(2.5 * 44100),
+                         left.begin() + static_cast<long>(lead)));
+}
+
 TEST_F(SdlPlay, PanAttenuatesOneSide) {
   Play("--seconds 0.5 --seed 1 --volume 0 --pan -10000");
   ASSERT_EQ(exitCode, 0);
