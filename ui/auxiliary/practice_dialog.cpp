@@ -38,6 +38,15 @@ QSpinBox* CountBox(const char* name, int lo, int hi, const QString& suffix = {})
   return box;
 }
 
+// "1 bar", "2 bars".
+QSpinBox* BarsBox(const char* name) {
+  auto* box = CountBox(name, 1, practice_limits::kMaxGapBars);
+  auto suffix = [box](int n) { box->setSuffix(n == 1 ? QStringLiteral(" bar") : QStringLiteral(" bars")); };
+  QObject::connect(box, &QSpinBox::valueChanged, box, suffix);
+  suffix(box->value());
+  return box;
+}
+
 QGroupBox* Group(const QString& title, QLayout* layout) {
   auto* box = new QGroupBox(title);
   layout->setContentsMargins(6, 2, 6, 4);
@@ -59,7 +68,7 @@ TfrmPractice::TfrmPractice(QWidget* owner) : QDialog(owner) {
 }
 
 void TfrmPractice::CreateControls() {
-  chkTrainer = Named(new QCheckBox(QStringLiteral("Speed trainer")), "chkTrainer");
+  chkTrainer = Named(new QCheckBox(QStringLiteral("Change the tempo by itself, on the first beat of a bar")), "chkTrainer");
   spnStart = TempoBox("spnStart");
   spnTarget = TempoBox("spnTarget");
   spnStep = Named(new QDoubleSpinBox, "spnStep");
@@ -87,8 +96,8 @@ void TfrmPractice::CreateControls() {
   trainer->addWidget(cmbAtTarget, 3, 1, 1, 3);
 
   chkGap = Named(new QCheckBox(QStringLiteral("Gap click: play")), "chkGap");
-  spnGapPlay = CountBox("spnGapPlay", 1, practice_limits::kMaxGapBars, QStringLiteral(" bars"));
-  spnGapMute = CountBox("spnGapMute", 1, practice_limits::kMaxGapBars, QStringLiteral(" bars"));
+  spnGapPlay = BarsBox("spnGapPlay");
+  spnGapMute = BarsBox("spnGapMute");
   spnMuteChance = CountBox("spnMuteChance", 0, 100, QStringLiteral(" %"));
   chkShowMuted = Named(new QCheckBox(QStringLiteral("Show muted beats on the display and the flasher")), "chkShowMuted");
   auto* gap = new QGridLayout;
