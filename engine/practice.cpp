@@ -30,7 +30,7 @@ void PracticeSettings::Clamp() {
   using namespace practice_limits;
   trainer.start = ClampTempo(trainer.start);
   trainer.target = ClampTempo(trainer.target);
-  trainer.step = std::clamp(std::fabs(Finite(trainer.step, 0)), 0.0, kMaxStep);
+  trainer.step = std::clamp(std::fabs(Finite(trainer.step, TempoTrainer{}.step)), 0.0, kMaxStep);
   trainer.every = std::clamp(trainer.every, 1, kMaxEvery);
   gapPlay = std::clamp(gapPlay, 1, kMaxGapBars);
   gapMute = std::clamp(gapMute, 1, kMaxGapBars);

@@ -7,6 +7,8 @@
 #include "engine/practice.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
+#include "engine/engine_settings.h"
+#include "settings/settings_store.h"
 #include "ui/auxiliary/practice_log.h"
 
 namespace corvane {
@@ -47,6 +49,35 @@ TEST(PracticeParse, RampAndGapForms) {
 
   EXPECT_EQ(ParseGap("3:1"), (std::pair<int, int>{3, 1}));
   for (const char* bad : {"", "3", "0:1", "1:0", "100:1", "3:1:2", "-1:2", "3:"}) EXPECT_FALSE(ParseGap(bad)) << bad;
+}
+
+TEST(PracticeSettingsFile, RoundTripsAndHoldsHandEditedValues) {
+  PracticeSettings p;
+  p.trainer = {true, 96.5, 132, 2.5, 30, true, true};
+  p.gapOn = true;
+  p.gapPlay = 3;
+  p.gapMute = 1;
+  p.muteChance = 0.25;
+  p.countInBars = 2;
+  p.showMuted = false;
+  SettingsStore store{std::filesystem::path()};
+  SavePracticeSettings(p, store);
+  EXPECT_EQ(LoadPracticeSettings(store), p);
+
+  SettingsStore edited{std::filesystem::path()};
+  ASSERT_TRUE(SettingsStore::Parse(
+      "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Corvane Software\\Metronome]\r\n"
+      "\"TrainerTarget\"=hex:00,00,00,00,00,00,f8,7f\r\n\"TrainerStep\"=hex:00,00,00,00,00,00,f0,ff\r\n"
+      "\"TrainerEvery\"=dword:ffffffff\r\n\"GapPlay\"=dword:00000000\r\n\"MuteChance\"=dword:00000200\r\n"
+      "\"CountInBars\"=dword:00000009\r\n",
+      edited));
+  const PracticeSettings held = LoadPracticeSettings(edited);
+  EXPECT_EQ(held.trainer.target, kDefaultTempo);  // not a number
+  EXPECT_EQ(held.trainer.step, TempoTrainer{}.step);     // not finite: the default
+  EXPECT_EQ(held.trainer.every, 1);
+  EXPECT_EQ(held.gapPlay, 1);
+  EXPECT_EQ(held.muteChance, 1.0);
+  EXPECT_EQ(held.countInBars, 2);
 }
 
 // ---- Renders checked against the arithmetic ---------------------------------
