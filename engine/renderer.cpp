@@ -161,10 +161,12 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       DecideCellMute(p, *practice);
       if (p.countInLeft > 0 || p.cellMuted) p.playedbar = kNoBell;
     }
-    if (listener) {
-      listener->BeatNotification(0, CellCode(p, SymbolAt(meter, 1)));
-      if (trainer) listener->TempoChanged(0, bpm);
-    }
+    if (listener) listener->BeatNotification(0, CellCode(p, SymbolAt(meter, 1)));
+  }
+  // At the start, and when the trainer's values change while it plays.
+  if (trainer && bpm != p.trainerAnnounced) {
+    p.trainerAnnounced = bpm;
+    if (listener) listener->TempoChanged(0, bpm);
   }
 
   // Values that change only at a cell or subbeat start are kept here rather
@@ -198,7 +200,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
           if (trainer) {
             const double stepped = TrainerTempo(practice->trainer, p.trainerSteps);
             if (stepped != bpm) {
-              bpm = stepped;
+              bpm = p.trainerAnnounced = stepped;
               g = GeometryFor(bpm, D);
               if (listener) listener->TempoChanged(i, bpm);
             }

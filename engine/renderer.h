@@ -37,6 +37,7 @@ struct RenderPosition {
   uint32_t trainerSteps = 0;
   uint32_t barsSinceStep = 0;
   uint64_t samplesSinceStep = 0;
+  double trainerAnnounced = 0;  // the trainer tempo last reported to the listener
   uint32_t muteRandom = 0;
 
   void Reset() { *this = RenderPosition{}; }

@@ -287,6 +287,28 @@ TEST(PracticeRender, RandomMuteRepeatsWithTheSeedAndKeepsTheTiming) {
     }
 }
 
+TEST(PracticeRender, TrainerTempoIsAnnouncedAtTheStartEachStepAndEachChange) {
+  struct Tempos : RenderListener {
+    void BeatNotification(uint32_t, uint32_t) override {}
+    void FadeoutEnded() override {}
+    void TempoChanged(uint32_t at, double bpm) override { heard.emplace_back(block + at, bpm); }
+    uint64_t block = 0;
+    std::vector<std::pair<uint64_t, double>> heard;
+  } listener;
+  PracticeSettings p;
+  p.trainer = {true, 100, 110, 5, 1, false, false};
+  RenderInputs in = Inputs(60, "X", "", p);  // one-beat bars: a step every beat
+  RenderPosition position;
+  std::vector<int16_t> out(10000);
+  RandSeed(kSeed);
+  for (int b = 0; b < 3; ++b, listener.block += out.size()) MixBlock(position, in, out.data(), 10000, &listener, false);
+  p.trainer.target = p.trainer.start = 90;  // changed while playing: heard from the next block
+  in.Practice = std::make_shared<const PracticeSettings>(p);
+  MixBlock(position, in, out.data(), 10000, &listener, false);
+  const std::vector<std::pair<uint64_t, double>> expected = {{0, 100}, {26460, 105}, {30000, 90}};
+  EXPECT_EQ(listener.heard, expected);
+}
+
 TEST(PracticeRender, ToolsOffPlayExactlyAsWithout) {
   PracticeSettings off;
   off.showMuted = false;  // changes only what is shown
