@@ -16,13 +16,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: onset_clock SOURCE SECONDS\n");
     return 2;
   }
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
+  const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 1};
   constexpr uint32_t kChunk = 128;  // frames: about 3 ms
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<uint32_t>(-1);
   attr.fragsize = kChunk * 2;
   int error = 0;
-  pa_simple* s = pa_simple_new(nullptr, "onset_clock", PA_STREAM_RECORD, argv[1], "onsets", &spec, nullptr, &attr, &error);
+  pa_simple* s = pa_simple_new(nullptr, "onset_clock", PA_STREAM_RECORD, argv[1], "onsets", &format, nullptr, &attr, &error);
   if (!s) {
     std::fprintf(stderr, "onset_clock: %s\n", pa_strerror(error));
     return 1;

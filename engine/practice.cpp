@@ -38,6 +38,13 @@ void PracticeSettings::Clamp() {
   countInBars = std::clamp(countInBars, 0, kMaxCountIn);
 }
 
+void TrainerProgress::BarStarted(const TempoTrainer& t) {
+  ++barsSinceStep;
+  const bool due = t.everySeconds ? samplesSinceStep >= static_cast<uint64_t>(t.every) * kSampleRate
+                                  : barsSinceStep >= static_cast<uint32_t>(t.every);
+  if (due) *this = TrainerProgress{steps + 1, 0, 0};
+}
+
 double TrainerTempo(const TempoTrainer& t, uint32_t steps) {
   const double span = t.target - t.start;
   const double step = std::fabs(t.step);

@@ -41,6 +41,16 @@ inline constexpr int kMaxCountIn = 2;
 inline constexpr double kMaxStep = 100;
 }  // namespace practice_limits
 
+// Where the trainer stands: its steps so far, and the bars and samples
+// played since the last one.
+struct TrainerProgress {
+  uint32_t steps = 0;
+  uint32_t barsSinceStep = 0;
+  uint64_t samplesSinceStep = 0;
+  // A pattern bar after the first begins: a step when its bars or seconds are up.
+  void BarStarted(const TempoTrainer& t);
+};
+
 // The trainer's tempo after `steps` steps: start, start ± step, ... up to the
 // target (the last step shortened to land on it); then the target stays, or
 // the climb starts over from the start tempo.

@@ -87,16 +87,7 @@ void BarStarted(RenderPosition& p, const PracticeSettings& practice) {
     return;
   }
   ++p.patternBar;
-  const TempoTrainer& t = practice.trainer;
-  if (!t.on) return;
-  ++p.barsSinceStep;
-  const bool due = t.everySeconds ? p.samplesSinceStep >= static_cast<uint64_t>(t.every) * kSampleRate
-                                  : p.barsSinceStep >= static_cast<uint32_t>(t.every);
-  if (due) {
-    ++p.trainerSteps;
-    p.barsSinceStep = 0;
-    p.samplesSinceStep = 0;
-  }
+  if (practice.trainer.on) p.trainer.BarStarted(practice.trainer);
 }
 
 // Whether the cell that begins now is silenced: a gap bar, or the dice.
@@ -133,7 +124,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
     p.cellMuted = p.subbeatQuiet = false;
   }
   const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
-  double bpm = trainer ? TrainerTempo(practice->trainer, p.trainerSteps) : in.BPM;
+  double bpm = trainer ? TrainerTempo(practice->trainer, p.trainer.steps) : in.BPM;
   BeatGeometry g = GeometryFor(bpm, D);
 
   const std::string& meter = in.Meter ? *in.Meter : kEmpty;
@@ -198,7 +189,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
         if (barStarts) {
           BarStarted(p, *practice);
           if (trainer) {
-            const double stepped = TrainerTempo(practice->trainer, p.trainerSteps);
+            const double stepped = TrainerTempo(practice->trainer, p.trainer.steps);
             if (stepped != bpm) {
               bpm = p.trainerAnnounced = stepped;
               g = GeometryFor(bpm, D);
@@ -251,7 +242,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       }
       ++p.played;
     }
-    if (trainer && p.countInLeft == 0) ++p.samplesSinceStep;
+    if (trainer && p.countInLeft == 0) ++p.trainer.samplesSinceStep;
     if (applyFadeout) acc = acc / p.FadeDivisor;
     out[i] = ToSample(acc);
   }

@@ -34,9 +34,7 @@ struct RenderPosition {
   bool cellMuted = false;   // the current cell starts no sound
   bool subbeatQuiet = false;  // the current subbeat started in a muted or count-in cell
   uint32_t patternBar = 0;  // bars since the pattern began, after the count-in
-  uint32_t trainerSteps = 0;
-  uint32_t barsSinceStep = 0;
-  uint64_t samplesSinceStep = 0;
+  TrainerProgress trainer;
   double trainerAnnounced = 0;  // the trainer tempo last reported to the listener
   uint32_t muteRandom = 0;
 

@@ -74,20 +74,12 @@ double PracticeBarsSamples(const BarShape& bar, int bars, const PracticeSettings
   const TempoTrainer& t = p.trainer;
   auto barSamples = [&](double bpm) { return bar.cells * kSamplesPerMinute / (ClampTempo(bpm) * std::max(1, bar.divisor)); };
   double total = p.countInBars * barSamples(t.on ? TrainerTempo(t, 0) : bar.bpm);
-  uint32_t steps = 0, barsSinceStep = 0;
-  double sinceStep = 0;
+  TrainerProgress progress;
   for (int b = 0; b < bars; ++b) {
-    if (b > 0 && t.on) {
-      ++barsSinceStep;
-      if (t.everySeconds ? sinceStep >= t.every * static_cast<double>(kSampleRate) : barsSinceStep >= static_cast<uint32_t>(t.every)) {
-        ++steps;
-        barsSinceStep = 0;
-        sinceStep = 0;
-      }
-    }
-    const double length = barSamples(t.on ? TrainerTempo(t, steps) : bar.bpm);
+    if (b > 0 && t.on) progress.BarStarted(t);
+    const double length = barSamples(t.on ? TrainerTempo(t, progress.steps) : bar.bpm);
     total += length;
-    sinceStep += length;
+    progress.samplesSinceStep += static_cast<uint64_t>(std::llround(length));
   }
   return total;
 }

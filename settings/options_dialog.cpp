@@ -1,5 +1,6 @@
 // The options dialog: its pages, creation and destruction.
 #include "settings/options_dialog.h"
+#include "settings/dialog_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,14 +44,6 @@ QLabel* Small(const QString& text) {
   return label;
 }
 
-QGroupBox* Group(const QString& title, QLayout* layout) {
-  auto* box = new QGroupBox(title);
-  layout->setContentsMargins(6, 2, 6, 2);
-  layout->setSpacing(4);
-  box->setLayout(layout);
-  return box;
-}
-
 }  // namespace
 
 TfrmOptions::TfrmOptions(SettingsStore& store, TfrmMain& main, GlobalHotKey* hotKey, GamepadCapture* gamepad)
@@ -58,9 +51,7 @@ TfrmOptions::TfrmOptions(SettingsStore& store, TfrmMain& main, GlobalHotKey* hot
   setObjectName(QStringLiteral("frmOptions"));
   setWindowTitle(QStringLiteral("Options"));
   setFixedSize(401, 256);
-  QFont compact(QStringLiteral("Tahoma"));  // the five pages fit their size at this face and size
-  compact.setPixelSize(11);
-  setFont(compact);
+  setFont(CompactDialogFont());
   ReadStored();
   ApplyStored();
 }
@@ -116,10 +107,10 @@ QWidget* TfrmOptions::CreateSoundPage() {
   chkMixWithBeat = new QCheckBox(QStringLiteral("Mix with the beat sound"));
   chkMixWithBeat->setObjectName(QStringLiteral("chkMixWithBeat"));
   accented->addWidget(chkMixWithBeat);
-  layout->addWidget(Group(QStringLiteral("Accented (and subbeat)"), accented));
+  layout->addWidget(DialogGroup(QStringLiteral("Accented (and subbeat)"), accented));
   auto* normal = new QVBoxLayout;
   normal->addLayout(soundRow(cmbBeatfilename, BitBtn3, "cmbBeatfilename", "BitBtn3"));
-  layout->addWidget(Group(QStringLiteral("Normal (and tap)"), normal));
+  layout->addWidget(DialogGroup(QStringLiteral("Normal (and tap)"), normal));
   layout->addStretch();
   return page;
 }
@@ -150,7 +141,7 @@ QWidget* TfrmOptions::CreateVolumePage() {
     levels->addWidget(bar, 1, i, Qt::AlignHCenter);
     levels->addWidget(*rows[i].label, 2, i, Qt::AlignHCenter);
   }
-  layout->addWidget(Group(QStringLiteral("Volume"), levels), 5);
+  layout->addWidget(DialogGroup(QStringLiteral("Volume"), levels), 5);
 
   auto* right = new QVBoxLayout;
   auto* pan = new QVBoxLayout;
@@ -163,7 +154,7 @@ QWidget* TfrmOptions::CreateVolumePage() {
   lblPan->setAlignment(Qt::AlignHCenter);
   pan->addWidget(trkbarPan);
   pan->addWidget(lblPan);
-  right->addWidget(Group(QStringLiteral("Pan"), pan));
+  right->addWidget(DialogGroup(QStringLiteral("Pan"), pan));
   chkBellOnFirst = new QCheckBox(QStringLiteral("Bell in complex meters"));
   chkBellOnFirst->setObjectName(QStringLiteral("chkBellOnFirst"));
   chkAutoFadeout = new QCheckBox(QStringLiteral("Fadeout after start"));
@@ -211,7 +202,7 @@ QWidget* TfrmOptions::CreateInterfacePage() {
     flasher->addWidget(Small(QString::fromLatin1(captions[i])), 3 + i, 0);
     flasher->addWidget(*boxes[i], 3 + i, 1, 1, 3);
   }
-  layout->addWidget(Group(QStringLiteral("Beat Flasher"), flasher), 0, 0, 4, 1);
+  layout->addWidget(DialogGroup(QStringLiteral("Beat Flasher"), flasher), 0, 0, 4, 1);
 
   auto* key = new QHBoxLayout;
   chkCtrl = new QCheckBox(QStringLiteral("Crtl"));
@@ -221,7 +212,7 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   key->addWidget(chkCtrl);
   key->addWidget(chkAlt);
   key->addWidget(new QLabel(QStringLiteral("+  Space")));
-  layout->addWidget(Group(QStringLiteral("Global start key"), key), 0, 1);
+  layout->addWidget(DialogGroup(QStringLiteral("Global start key"), key), 0, 1);
 
   auto* range = new QHBoxLayout;
   cmbMinBPM = new QComboBox;
@@ -239,7 +230,7 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   range->addWidget(new QLabel(QStringLiteral("-")));
   range->addWidget(cmbMaxBPM);
   range->addWidget(new QLabel(QStringLiteral("bpm")));
-  layout->addWidget(Group(QStringLiteral("Tempo range"), range), 1, 1);
+  layout->addWidget(DialogGroup(QStringLiteral("Tempo range"), range), 1, 1);
 
   auto* tap = new QHBoxLayout;  // two columns
   rbTapInteger = new QRadioButton(QStringLiteral("Integer"));
@@ -248,7 +239,7 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   rbTapFractional->setObjectName(QStringLiteral("rbTapFractional"));
   tap->addWidget(rbTapInteger);
   tap->addWidget(rbTapFractional);
-  QGroupBox* tapGroup = Group(QStringLiteral("Tap Precision"), tap);
+  QGroupBox* tapGroup = DialogGroup(QStringLiteral("Tap Precision"), tap);
   tapGroup->setObjectName(QStringLiteral("rgrpTapPrecision"));
   layout->addWidget(tapGroup, 2, 1);
   auto* pad = new QHBoxLayout;
@@ -258,7 +249,7 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   rbGamepadOff->setObjectName(QStringLiteral("rbGamepadOff"));
   pad->addWidget(rbGamepadOn);
   pad->addWidget(rbGamepadOff);
-  QGroupBox* padGroup = Group(QStringLiteral("Gamepad"), pad);
+  QGroupBox* padGroup = DialogGroup(QStringLiteral("Gamepad"), pad);
   padGroup->setObjectName(QStringLiteral("rgrpGamepad"));
   layout->addWidget(padGroup, 3, 1);
   return page;
@@ -280,7 +271,7 @@ QWidget* TfrmOptions::CreateAdvancedPage() {
   mode->addWidget(rbAnimatorModeOff, 1, 0);
   mode->addWidget(new QLabel(QStringLiteral("Frames per second (FPS)")), 0, 1);
   mode->addWidget(edtFPS, 1, 1, Qt::AlignLeft);
-  QGroupBox* group = Group(QStringLiteral("Animator's mode"), mode);
+  QGroupBox* group = DialogGroup(QStringLiteral("Animator's mode"), mode);
   group->setToolTip(
       QStringLiteral("When this mode is on, the metronome shows Frames Per Beat value in the main window."));
   layout->addWidget(group);

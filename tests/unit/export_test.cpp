@@ -16,6 +16,7 @@
 #include "export/wav_writer.h"
 #include "settings/atomic_file.h"
 #include "test_support.h"
+#include "unit/constant_sound.h"
 
 namespace corvane {
 namespace {
@@ -62,9 +63,7 @@ TEST(ExportLength, TheTimeFieldsTextAndArrows) {
   EXPECT_EQ(DurationText(BarsToSeconds(BarShape{4, 1, 1}, 9999)), "99:59");
 }
 
-SoundSnapshot Constant(int16_t value, size_t count) {
-  return std::make_shared<const SoundSamples>(SoundSamples{std::vector<int16_t>(count, value)});
-}
+using testing::Constant;
 
 RenderInputs FourFour(double bpm = 120, int divisor = 1, const char* meter = "Xxxx") {
   RenderInputs in;

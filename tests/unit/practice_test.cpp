@@ -10,6 +10,7 @@
 #include "engine/engine_settings.h"
 #include "settings/settings_store.h"
 #include "ui/auxiliary/practice_log.h"
+#include "unit/constant_sound.h"
 
 namespace corvane {
 namespace {
@@ -82,9 +83,7 @@ TEST(PracticeSettingsFile, RoundTripsAndHoldsHandEditedValues) {
 
 // ---- Renders checked against the arithmetic ---------------------------------
 
-SoundSnapshot Constant(int16_t value, size_t count) {
-  return std::make_shared<const SoundSamples>(SoundSamples{std::vector<int16_t>(count, value)});
-}
+using testing::Constant;
 
 constexpr uint32_t kSeed = 424242;
 

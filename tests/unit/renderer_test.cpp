@@ -7,13 +7,12 @@
 #include "engine/random.h"
 #include "engine/offline_render.h"
 #include "engine/renderer.h"
+#include "unit/constant_sound.h"
 
 namespace corvane {
 namespace {
 
-SoundSnapshot Constant(int16_t value, size_t count) {
-  return std::make_shared<const SoundSamples>(SoundSamples{std::vector<int16_t>(count, value)});
-}
+using testing::Constant;
 
 // Renders through the offline render loop with fixed inputs, which a test
 // may change between renders.

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,16 +11,12 @@
 #include <cmath>
 
 #include "engine/engine_limits.h"
+#include "settings/dialog_style.h"
+#include "ui/main/named_widget.h"
 
 namespace corvane {
 
 namespace {
-
-template <typename Box>
-Box* Named(Box* box, const char* name) {
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
-}
 
 QDoubleSpinBox* TempoBox(const char* name) {
   auto* box = Named(new QDoubleSpinBox, name);
@@ -47,22 +42,12 @@ QSpinBox* BarsBox(const char* name) {
   return box;
 }
 
-QGroupBox* Group(const QString& title, QLayout* layout) {
-  auto* box = new QGroupBox(title);
-  layout->setContentsMargins(6, 2, 6, 4);
-  layout->setSpacing(4);
-  box->setLayout(layout);
-  return box;
-}
-
 }  // namespace
 
 TfrmPractice::TfrmPractice(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmPractice"));
   setWindowTitle(QStringLiteral("Practice"));
-  QFont compact(QStringLiteral("Tahoma"));  // the options' face and size
-  compact.setPixelSize(11);
-  setFont(compact);
+  setFont(CompactDialogFont());
   CreateControls();
   setFixedSize(sizeHint().expandedTo(QSize(401, 0)));
 }
@@ -127,9 +112,9 @@ void TfrmPractice::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
-  layout->addWidget(Group(QStringLiteral("Speed trainer"), trainer));
-  layout->addWidget(Group(QStringLiteral("Gap and mute"), gap));
-  layout->addWidget(Group(QStringLiteral("Count-in"), countIn));
+  layout->addWidget(DialogGroup(QStringLiteral("Speed trainer"), trainer));
+  layout->addWidget(DialogGroup(QStringLiteral("Gap and mute"), gap));
+  layout->addWidget(DialogGroup(QStringLiteral("Count-in"), countIn));
   layout->addLayout(buttons);
 
   connect(chkTrainer, &QCheckBox::toggled, this, [this] { EnableControls(); });

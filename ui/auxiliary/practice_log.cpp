@@ -25,6 +25,7 @@ void PracticeLog::Stopped(int64_t nowMs) {
   playedMs_ += std::max<int64_t>(0, nowMs - startedMs_);
 }
 
+namespace {
 std::string TempoText(double bpm) {
   const double tenths = std::round(bpm * 10);
   char text[32];
@@ -34,15 +35,20 @@ std::string TempoText(double bpm) {
     std::snprintf(text, sizeof text, "%.1f", tenths / 10);
   return text;
 }
+}  // namespace
+
+int64_t MinutesPlayed(const PracticeLog& log) { return std::max<int64_t>(1, (log.PlayedMs() + 30000) / 60000); }
+
+std::string TempoRangeText(const PracticeLog& log) {
+  const std::string slowest = TempoText(log.SlowestBpm()), fastest = TempoText(log.FastestBpm());
+  return slowest == fastest ? slowest : slowest + "\u2013" + fastest;
+}
 
 std::string DiaryLine(int year, int month, int day, const PracticeLog& log, const std::string& meter) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const int64_t minutes = std::max<int64_t>(1, (log.PlayedMs() + 30000) / 60000);
-  std::string tempo = TempoText(log.SlowestBpm());
-  if (TempoText(log.FastestBpm()) != tempo) tempo += "\u2013" + TempoText(log.FastestBpm());
   std::string line = std::to_string(day) + " " + kMonths[std::clamp(month, 1, 12) - 1] + " " + std::to_string(year) +
-                     ", " + std::to_string(minutes) + " min, " + tempo + " BPM";
+                     ", " + std::to_string(MinutesPlayed(log)) + " min, " + TempoRangeText(log) + " BPM";
   if (!meter.empty()) line += ", " + meter;
   return line;
 }

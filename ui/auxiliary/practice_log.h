@@ -34,7 +34,9 @@ class PracticeLog {
 // and the meter as the display shows it.
 std::string DiaryLine(int year, int month, int day, const PracticeLog& log, const std::string& meter);
 
-// A tempo as the diary writes it: whole, or to one decimal.
-std::string TempoText(double bpm);
+// The minutes played, rounded, at least 1.
+int64_t MinutesPlayed(const PracticeLog& log);
+// "96–120", or "96" when the tempo never changed; each whole or to one decimal.
+std::string TempoRangeText(const PracticeLog& log);
 
 }  // namespace corvane

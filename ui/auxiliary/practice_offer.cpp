@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "settings/dialog_style.h"
+
 namespace corvane {
 
 PracticeOffer::PracticeOffer(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmPracticeOffer"));
   setAttribute(Qt::WA_ShowWithoutActivating);  // the hands stay on the instrument and the keys on the metronome
   setFrameStyle(QFrame::Box | QFrame::Plain);
-  QFont compact(QStringLiteral("Tahoma"));
-  compact.setPixelSize(11);
-  setFont(compact);
+  setFont(CompactDialogFont());
   lblSummary = new QLabel(this);
   lblSummary->setObjectName(QStringLiteral("lblSummary"));
   btnAddToDiary = new QPushButton(QStringLiteral("Add to diary"), this);

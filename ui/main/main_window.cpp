@@ -329,11 +329,9 @@ void TfrmMain::PracticeStartedOrStopped(bool running) {
     practiceOffer_ = new PracticeOffer(this);
     connect(practiceOffer_, &PracticeOffer::AddToDiary, this, [this] { AddPracticeToDiary(); });
   }
-  const int64_t minutes = std::max<int64_t>(1, (practiceLog_.PlayedMs() + 30000) / 60000);
-  QString tempo = QString::fromStdString(TempoText(practiceLog_.SlowestBpm()));
-  if (const QString fastest = QString::fromStdString(TempoText(practiceLog_.FastestBpm())); fastest != tempo)
-    tempo += QStringLiteral("\u2013") + fastest;
-  practiceOffer_->Offer(QStringLiteral("Practised %1 min at %2 BPM.").arg(minutes).arg(tempo));
+  practiceOffer_->Offer(QStringLiteral("Practised %1 min at %2 BPM.")
+                            .arg(MinutesPlayed(practiceLog_))
+                            .arg(QString::fromStdString(TempoRangeText(practiceLog_))));
 }
 
 void TfrmMain::TrainerTempo(double bpm) { SetTempo(bpm, false); }
