@@ -2,14 +2,20 @@
 // What live playback renders: the playback start state, the blocks of the
 // ring buffer and the queue of beat notifications with their ring positions.
 #include <cstdint>
-#include <deque>
 
+#include "engine/fixed_queue.h"
 #include "engine/renderer.h"
 
 namespace corvane {
 
 struct EngineSettings;
 class SoundBank;
+
+// Beats rendered but not yet heard. The ring and the device together hold
+// well under a second and a beat lasts at least 60 ms (999 BPM), so a few
+// dozen are ever pending; the queues are fixed so that rendering never
+// allocates.
+inline constexpr size_t kMaxPendingBeats = 256;
 
 class PlaybackRenderer : public RenderListener {
  public:
@@ -28,8 +34,8 @@ class PlaybackRenderer : public RenderListener {
 
   RenderPosition position;
   uint32_t dsbufpos = 0;
-  std::deque<uint32_t> notf;  // byte positions of pending notifications
-  std::deque<uint32_t> notb;  // their codes
+  FixedQueue<uint32_t, kMaxPendingBeats> notf;  // byte positions of pending notifications
+  FixedQueue<uint32_t, kMaxPendingBeats> notb;  // their codes
 
  protected:
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;

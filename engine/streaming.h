@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <thread>
 
 #include "engine/playback_renderer.h"
@@ -62,12 +61,12 @@ class TStreamingBuffer : public PlaybackRenderer {
   PollTimer& timer_;
   EngineUi* ui_;
   uint32_t serial_;
-  std::deque<uint64_t> notAbs_;  // absolute byte positions of notf's entries
+  FixedQueue<uint64_t, kMaxPendingBeats> notAbs_;  // absolute byte positions of notf's entries
   struct TempoEvent {
     uint64_t at;  // absolute byte position
     double bpm;
   };
-  std::deque<TempoEvent> tempos_;  // the trainer's tempos, shown when heard
+  FixedQueue<TempoEvent, kMaxPendingBeats> tempos_;  // the trainer's tempos, shown when heard
   uint64_t renderedEnd_ = 0;     // absolute bytes rendered so far
   bool halfWakes_ = false;       // the device wakes us when a half is taken
   uint64_t blockStart_ = 0;      // absolute byte position of the block being rendered

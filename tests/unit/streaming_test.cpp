@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "allocation_counter.h"
 #include "engine/audio_engine.h"
 #include "engine/engine_ui.h"
 #include "engine/meter.h"
@@ -143,6 +144,37 @@ TEST_F(Streaming, TrainerTempoShowsWithItsBarAndHiddenMutedBeatsDoNot) {
   const std::vector<std::pair<int, int>> expected = {{0, 600}, {1, 1}, {2, 2}, {0, 650}, {0, 700}, {1, 1}, {2, 2}, {1, 1}};
   ASSERT_GE(shown.size(), expected.size());
   EXPECT_EQ(std::vector(shown.begin(), shown.begin() + static_cast<long>(expected.size())), expected);
+}
+
+// Counts without allocating, as the window's bridge does.
+class CountingUi : public EngineUi {
+ public:
+  void BeatUpdate(int16_t, uint8_t) override { beats.fetch_add(1, std::memory_order_relaxed); }
+  void TrainerTempo(double) override { tempos.fetch_add(1, std::memory_order_relaxed); }
+  void ShowStoppedPicture(uint32_t) override {}
+  std::atomic<int> beats{0}, tempos{0};
+};
+
+TEST_F(Streaming, SteadyPlaybackAllocatesNothingOnTheStreamingThread) {
+  EngineSettings& s = Engine().Settings;
+  s.SetSubbeats("ssss");
+  PracticeSettings p;
+  p.trainer = {true, 900, 990, 10, 1, false, true};  // a new tempo every bar, over and over
+  p.gapOn = true;
+  p.gapPlay = 2;
+  p.gapMute = 1;
+  s.Practice.Set(p);
+  CountingUi counting;
+  Engine().Ui = &counting;
+  Start();
+  for (int poll = 0; poll < 200; ++poll) Poll(441);
+  const long before = testing::ForeignAllocations();
+  for (int poll = 0; poll < 3000; ++poll) Poll(220 + (poll % 7) * 20);
+  EXPECT_EQ(testing::ForeignAllocations() - before, 0);
+  EXPECT_GT(counting.beats, 500);
+  EXPECT_GT(counting.tempos, 50);
+  StopAndWait();
+  Engine().Ui = &ui;
 }
 
 TEST_F(Streaming, RenderedAudioReachesTheBufferHalfByHalf) {
