@@ -1,29 +1,71 @@
 #include "ui/main/engine_bridge.h"
 
+#include <unistd.h>
+
+#include <cstdint>
+
+#if __has_include(<sys/eventfd.h>)
+#include <sys/eventfd.h>
+#define CORVANE_EVENTFD 1
+#endif
+
 #include "ui/main/main_window.h"
 
 namespace corvane {
 
-void QtEngineUi::FlasherUpdate() {
-  QMetaObject::invokeMethod(main_, [main = main_] { main->FlasherUpdate(); }, Qt::QueuedConnection);
+QtEngineUi::QtEngineUi(TfrmMain* main) : main_(main) {
+#ifdef CORVANE_EVENTFD
+  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+#endif
+  if (wakeFd_ < 0) return;
+  notifier_ = std::make_unique<QSocketNotifier>(wakeFd_, QSocketNotifier::Read);
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, main_, [this] { Deliver(); });
 }
 
-void QtEngineUi::BeatUpdate(int16_t, uint8_t) {
-  // The update reads the published beat when it runs, as the display expects.
-  QMetaObject::invokeMethod(main_, [main = main_] { main->BeatAndTimeUpdate(); }, Qt::QueuedConnection);
+QtEngineUi::~QtEngineUi() {
+  notifier_.reset();
+  if (wakeFd_ >= 0) ::close(wakeFd_);
 }
+
+void QtEngineUi::Raise(unsigned pending) {
+  // Only the first of a run wakes the window; the rest ride along.
+  if (pending_.fetch_or(pending, std::memory_order_acq_rel) != 0) return;
+  if (wakeFd_ < 0) {
+    QMetaObject::invokeMethod(main_, [this] { Deliver(); }, Qt::QueuedConnection);
+    return;
+  }
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+}
+
+void QtEngineUi::Deliver() {
+  // Drained before the flags are taken: a beat raised after the exchange
+  // writes again and wakes us once more.
+  if (wakeFd_ >= 0) {
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(wakeFd_, &count, sizeof count);
+  }
+  const unsigned pending = pending_.exchange(0, std::memory_order_acq_rel);
+  // A new tempo shows before the beat that starts it.
+  if (pending & kTempo) main_->TrainerTempo(trainerBpm_.load(std::memory_order_relaxed));
+  if (pending & kFlasher) main_->FlasherUpdate();
+  if (pending & kBeat) main_->BeatAndTimeUpdate();
+}
+
+void QtEngineUi::FlasherUpdate() { Raise(kFlasher); }
+
+// The update reads the published beat when it runs, as the display expects.
+void QtEngineUi::BeatUpdate(int16_t, uint8_t) { Raise(kBeat); }
 
 void QtEngineUi::TrainerTempo(double bpm) {
-  QMetaObject::invokeMethod(main_, [main = main_, bpm] { main->TrainerTempo(bpm); }, Qt::QueuedConnection);
+  trainerBpm_.store(bpm, std::memory_order_relaxed);
+  Raise(kTempo);
 }
 
+// Once a playback, at its end: a queued call is fine here.
 void QtEngineUi::ShowStoppedPicture(uint32_t serial) {
   QMetaObject::invokeMethod(main_, [main = main_, serial] { main->PlaybackEnded(serial); }, Qt::QueuedConnection);
 }
-
-}  // namespace corvane
-
-namespace corvane {
 
 void QtEngineUi::PlaybackFailed(uint32_t serial) {
   QMetaObject::invokeMethod(main_, [main = main_, serial] { main->PlaybackFailed(serial); }, Qt::QueuedConnection);

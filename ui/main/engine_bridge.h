@@ -1,8 +1,12 @@
 #pragma once
-// Carries the streaming thread's calls over to the user-interface thread as
-// queued calls, so that the streaming thread never waits for a window.
-#include <QMetaObject>
+// Carries the streaming thread's calls over to the user-interface thread.
+// Beats and trainer tempos, many a second, go through atomics and one
+// wake-up descriptor: the real-time thread neither allocates nor takes a
+// lock the user-interface thread may hold. The display reads the newest
+// published beat, so beats that arrive together show once.
+#include <QSocketNotifier>
 #include <atomic>
+#include <memory>
 
 #include "engine/engine_ui.h"
 
@@ -12,7 +16,10 @@ class TfrmMain;
 
 class QtEngineUi : public EngineUi {
  public:
-  explicit QtEngineUi(TfrmMain* main) : main_(main) {}
+  explicit QtEngineUi(TfrmMain* main);
+  ~QtEngineUi() override;
+  QtEngineUi(const QtEngineUi&) = delete;
+  QtEngineUi& operator=(const QtEngineUi&) = delete;
 
   void SetVisible(bool visible) { visible_.store(visible, std::memory_order_relaxed); }
   bool MainWindowVisible() override { return visible_.load(std::memory_order_relaxed); }
@@ -23,10 +30,18 @@ class QtEngineUi : public EngineUi {
   void PlaybackFailed(uint32_t serial) override;
 
  private:
+  enum Pending : unsigned { kFlasher = 1, kBeat = 2, kTempo = 4 };
+  void Raise(unsigned pending);  // streaming thread
+  void Deliver();                // user-interface thread
+
   // Fixed for the bridge's life; a queued call to a window that is gone is
   // dropped by Qt with the window's pending events.
   TfrmMain* const main_;
   std::atomic<bool> visible_{false};
+  std::atomic<unsigned> pending_{0};
+  std::atomic<double> trainerBpm_{0};
+  int wakeFd_ = -1;  // -1: no descriptor, queued calls instead
+  std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 }  // namespace corvane
