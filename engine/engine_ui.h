@@ -1,6 +1,7 @@
 #pragma once
 // What the engine asks of the user interface. The streaming thread calls
-// these; an implementation must not block (the GUI posts queued calls).
+// these while it plays: an implementation must not block, and should not
+// allocate (the window's bridge sets atomics and wakes its own thread).
 #include <cstdint>
 
 namespace corvane {
@@ -11,7 +12,8 @@ class EngineUi {
   // Beat notifications reach the display only while the main window shows.
   virtual bool MainWindowVisible() { return true; }
   // A notification was dispatched: the beat flasher's update, then the
-  // display's beat-and-time update (which read ShownBeat when they run).
+  // display's beat-and-time update (which read ShownBeat when they run, so
+  // several may show as one).
   virtual void FlasherUpdate() {}
   virtual void BeatUpdate(int16_t cell, uint8_t kind) = 0;
   // The tempo trainer's tempo is now heard.
