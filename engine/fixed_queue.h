@@ -13,7 +13,6 @@ class FixedQueue {
  public:
   bool empty() const { return count_ == 0; }
   size_t size() const { return count_; }
-  static constexpr size_t capacity() { return Capacity; }
   void clear() { head_ = count_ = 0; }
 
   const T& front() const { return items_[head_]; }

@@ -1,11 +1,9 @@
 #include "ui/main/ending_signals.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+
+#include "ui/main/wake_pipe.h"
 
 namespace corvane {
 namespace {
@@ -16,18 +14,16 @@ int writeEnd = -1;  // async-signal-safe access from the handler
 void OnSignal(int number) {
   const int saved = errno;
   ::signal(number, SIG_DFL);  // a second one ends a program that no longer answers
-  const unsigned char byte = static_cast<unsigned char>(number);
-  [[maybe_unused]] ssize_t written = ::write(writeEnd, &byte, 1);
+  WakePipe::Write(writeEnd, static_cast<unsigned char>(number));
   errno = saved;
 }
 
 }  // namespace
 
-EndingSignals::EndingSignals(QObject* parent) : QObject(parent) {
-  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  writeEnd = pipe_[1];
-  notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, &EndingSignals::Read);
+EndingSignals::EndingSignals(QObject* parent)
+    : QObject(parent), pipe_(std::make_unique<WakePipe>(this, [this] { Read(); })) {
+  if (!pipe_->Valid()) return;
+  writeEnd = pipe_->WriteEnd();
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
@@ -38,13 +34,10 @@ EndingSignals::EndingSignals(QObject* parent) : QObject(parent) {
 EndingSignals::~EndingSignals() {
   for (int number : kSignals) std::signal(number, SIG_DFL);
   writeEnd = -1;
-  for (int fd : pipe_)
-    if (fd >= 0) ::close(fd);
 }
 
 void EndingSignals::Read() {
-  unsigned char byte = 0;
-  while (::read(pipe_[0], &byte, 1) == 1) emit EndRequested(byte);
+  pipe_->Drain([this](unsigned char number) { emit EndRequested(number); });
 }
 
 }  // namespace corvane

@@ -3,10 +3,11 @@
 // SIGHUP (the terminal closed) reach the user-interface thread as a Qt
 // signal, so that the program can end as its close button ends it.
 #include <QObject>
-
-class QSocketNotifier;
+#include <memory>
 
 namespace corvane {
+
+class WakePipe;
 
 class EndingSignals : public QObject {
   Q_OBJECT
@@ -21,8 +22,7 @@ class EndingSignals : public QObject {
  private:
   void Read();
 
-  int pipe_[2] = {-1, -1};
-  QSocketNotifier* notifier_ = nullptr;
+  std::unique_ptr<WakePipe> pipe_;
 };
 
 }  // namespace corvane

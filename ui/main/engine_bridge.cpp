@@ -1,50 +1,29 @@
 #include "ui/main/engine_bridge.h"
 
-#include <unistd.h>
-
-#include <cstdint>
-
-#if __has_include(<sys/eventfd.h>)
-#include <sys/eventfd.h>
-#define CORVANE_EVENTFD 1
-#endif
-
 #include "ui/main/main_window.h"
+#include "ui/main/wake_pipe.h"
 
 namespace corvane {
 
-QtEngineUi::QtEngineUi(TfrmMain* main) : main_(main) {
-#ifdef CORVANE_EVENTFD
-  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-#endif
-  if (wakeFd_ < 0) return;
-  notifier_ = std::make_unique<QSocketNotifier>(wakeFd_, QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, main_, [this] { Deliver(); });
-}
+QtEngineUi::QtEngineUi(TfrmMain* main)
+    : main_(main), wake_(std::make_unique<WakePipe>(main, [this] { Deliver(); })) {}
 
-QtEngineUi::~QtEngineUi() {
-  notifier_.reset();
-  if (wakeFd_ >= 0) ::close(wakeFd_);
-}
+QtEngineUi::~QtEngineUi() = default;
 
 void QtEngineUi::Raise(unsigned pending) {
   // Only the first of a run wakes the window; the rest ride along.
   if (pending_.fetch_or(pending, std::memory_order_acq_rel) != 0) return;
-  if (wakeFd_ < 0) {
+  if (!wake_->Valid()) {
     QMetaObject::invokeMethod(main_, [this] { Deliver(); }, Qt::QueuedConnection);
     return;
   }
-  const uint64_t one = 1;
-  [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+  wake_->Write(1);
 }
 
 void QtEngineUi::Deliver() {
   // Drained before the flags are taken: a beat raised after the exchange
   // writes again and wakes us once more.
-  if (wakeFd_ >= 0) {
-    uint64_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(wakeFd_, &count, sizeof count);
-  }
+  wake_->Drain([](unsigned char) {});
   const unsigned pending = pending_.exchange(0, std::memory_order_acq_rel);
   // A new tempo shows before the beat that starts it.
   if (pending & kTempo) main_->TrainerTempo(trainerBpm_.load(std::memory_order_relaxed));

@@ -1,10 +1,9 @@
 #pragma once
 // Carries the streaming thread's calls over to the user-interface thread.
 // Beats and trainer tempos, many a second, go through atomics and one
-// wake-up descriptor: the real-time thread neither allocates nor takes a
+// wake-up pipe: the real-time thread neither allocates nor takes a
 // lock the user-interface thread may hold. The display reads the newest
 // published beat, so beats that arrive together show once.
-#include <QSocketNotifier>
 #include <atomic>
 #include <memory>
 
@@ -13,6 +12,7 @@
 namespace corvane {
 
 class TfrmMain;
+class WakePipe;
 
 class QtEngineUi : public EngineUi {
  public:
@@ -40,8 +40,7 @@ class QtEngineUi : public EngineUi {
   std::atomic<bool> visible_{false};
   std::atomic<unsigned> pending_{0};
   std::atomic<double> trainerBpm_{0};
-  int wakeFd_ = -1;  // -1: no descriptor, queued calls instead
-  std::unique_ptr<QSocketNotifier> notifier_;
+  std::unique_ptr<WakePipe> wake_;  // without a pipe, queued calls instead
 };
 
 }  // namespace corvane
