@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 class QuietUi : public EngineUi {
-  void BeatUpdate(int16_t, uint8_t) override {}
+  void BeatUpdate(const ShownBeatEvent&) override {}
   void ShowStoppedPicture(uint32_t) override {}
 };
 }  // namespace

@@ -28,7 +28,9 @@ std::atomic<bool> interrupted{false};
 // Collects dispatched beats on the streaming thread; the main thread prints.
 class PrintingUi : public EngineUi {
  public:
-  void BeatUpdate(int16_t cell, uint8_t kind) override {
+  void BeatUpdate(const ShownBeatEvent& beat) override {
+    const int16_t cell = beat.cell;
+    const uint8_t kind = beat.kind;
     const auto elapsed = std::chrono::steady_clock::now() - Engine().PlayStartTime();
     std::lock_guard lock(mutex_);
     lines_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), cell, kind});

@@ -141,21 +141,18 @@ void TStreamingBuffer::DispatchDue(uint64_t playedBytes) {
       notb.pop_front();
       notAbs_.pop_front();
     } else {
-      DispatchNotification();
+      DispatchNotification(notAbs_.front() / 2);
     }
   }
 }
 
-void TStreamingBuffer::DispatchNotification() {
+void TStreamingBuffer::DispatchNotification(uint64_t sample) {
   const Notification n = DecodeNotification(notb.front());
   const int16_t cell = n.cell;
   const auto kind = static_cast<uint8_t>(BeatKindOf(static_cast<char>(n.symbol)));
   status_.ShownBeat.store(cell, std::memory_order_relaxed);
   status_.ShownBeatKind.store(kind, std::memory_order_relaxed);
-  if (ui_ && ui_->MainWindowVisible()) {
-    ui_->FlasherUpdate();
-    ui_->BeatUpdate(cell, kind);
-  }
+  if (ui_ && ui_->BeatsWanted()) ui_->BeatUpdate({cell, kind, sample});
   notf.pop_front();
   notb.pop_front();
   notAbs_.pop_front();

@@ -47,7 +47,7 @@ class TStreamingBuffer : public PlaybackRenderer {
  private:
   void Execute();
   void FillNextHalf();
-  void DispatchNotification();
+  void DispatchNotification(uint64_t sample);
   void RequestRealtimeScheduling();
   std::chrono::microseconds NextWake(uint64_t playedBytes, uint64_t handedBytes) const;
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;

@@ -60,8 +60,14 @@ bool TfrmFlash::OnScreen() const {
   return isVisible() && (!w || w->isExposed());
 }
 
+void TfrmFlash::Update(int16_t cell, int kind) {
+  shownCell_ = cell;
+  shownKind_ = kind;
+  Update();
+}
+
 void TfrmFlash::Update() {
-  fade_.Update(Engine().Status.ShownBeatKind.load());
+  fade_.Update(shownKind_);
   update();
   if (OnScreen() && !fadeTimer_.isActive()) fadeTimer_.start();
 }
@@ -78,11 +84,18 @@ void TfrmFlash::FadeStep() {
 void TfrmFlash::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (fade_.Lit()) fadeTimer_.start();
+  main_.BeatWindowsChanged();
 }
 
 void TfrmFlash::hideEvent(QHideEvent* event) {
   fadeTimer_.stop();  // a hidden window costs nothing
   QWidget::hideEvent(event);
+  main_.BeatWindowsChanged();
+}
+
+void TfrmFlash::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) main_.BeatWindowsChanged();
 }
 
 void TfrmFlash::UpdateTap() { Update(); }
@@ -98,14 +111,14 @@ uint32_t TfrmFlash::CurrentColour() const {
   const uint32_t accented = options_ ? options_->ColorAccented() : 0x0000FF;
   const uint32_t normal = options_ ? options_->ColorNormal() : 0x00FF00;
   const uint32_t tap = options_ ? options_->ColorTapped() : 0x00FFFF;
-  return FlashColour(Flashinglight1->isChecked(), Engine().Status.ShownBeatKind.load(), main_.IsTapping(), accented, normal,
+  return FlashColour(Flashinglight1->isChecked(), shownKind_, main_.IsTapping(), accented, normal,
                      tap, fade_.Brightness());
 }
 
 QImage TfrmFlash::LabelImage(int side) {
   QString text;
   const bool number = IsPlaying() && Beatnumber1->isChecked() && Engine().Settings.Meter.Get() != "x";
-  if (number) text = QString::number(Engine().Status.ShownBeat.load());
+  if (number) text = QString::number(shownCell_);
   if (label_.side == side && label_.text == text && !label_.image.isNull()) return label_.image;
   // Drawn once per beat (its outlines are the costly part), as on the 250 x
   // 250 picture, scaled to the square.

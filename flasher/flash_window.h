@@ -23,12 +23,17 @@ class TfrmFlash : public QWidget {
   TfrmFlash(TfrmMain& main, TfrmOptions* options);
   ~TfrmFlash() override;  // the fade stops before anything else goes
 
-  void Update();     // the beat step, for every notification
+  // The beat step, for every notification shown; without arguments, again
+  // for the beat shown last.
+  void Update(int16_t cell, int kind);
+  void Update();
   void UpdateTap();  // a tap: the beat step at once
 
   // The square as it was last drawn (tests look at it).
   const QImage& BackBuffer() const { return back_; }
   const FlashFade& Fade() const { return fade_; }
+  int16_t ShownCell() const { return shownCell_; }
+  int ShownKind() const { return shownKind_; }
   bool Fading() const { return fadeTimer_.isActive(); }
   void StopFade() { fadeTimer_.stop(); }  // tests step it by hand
   void FadeStep();
@@ -42,6 +47,7 @@ class TfrmFlash : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -64,6 +70,8 @@ class TfrmFlash : public QWidget {
 
   QImage back_;
   FlashFade fade_;
+  int16_t shownCell_ = 0;  // the beat the disc shows
+  int shownKind_ = 0;
   QTimer fadeTimer_;  // runs only while the light fades and the window shows
   bool pausedOffScreen_ = false;  // stopped lit, for want of anyone to see it
   struct Label {

@@ -130,15 +130,13 @@ class FlasherTapTest : public WindowTest {
 
   void flasherFrames() {
     Create();
-    Engine().Status.ShownBeatKind = 1;
-    Flasher()->Update();
+    Flasher()->Update(1, 1);
     Flasher()->StopFade();
     QCOMPARE(Frame({125, 125}), QColor(255, 0, 0));  // accented: red at full light
     QCOMPARE(Frame({5, 5}), QColor(Qt::black));
     for (int i = 0; i < 1; ++i) Flasher()->FadeStep();
     QCOMPARE(Frame({125, 60}), QColor(204, 0, 0));  // dimmed with the light
-    Engine().Status.ShownBeatKind = 2;
-    Flasher()->Update();
+    Flasher()->Update(2, 2);
     Flasher()->StopFade();
     QCOMPARE(Frame({125, 60}), QColor(0, 255, 0));
     FlasherItem("Flashinglight1")->setChecked(false);
@@ -164,6 +162,70 @@ class FlasherTapTest : public WindowTest {
     const QImage shown = Flasher()->grab().toImage();
     QCOMPARE(shown.pixelColor(70, 125), QColor(Qt::black));
     QCOMPARE(shown.pixelColor(200, 125), Frame({125, 125}));
+  }
+
+  void accentsShowWithSubdivisions_data() {
+    QTest::addColumn<QString>("subbeats");
+    QTest::newRow("duple") << "ss";
+    QTest::newRow("triple") << "sss";
+  }
+  void accentsShowWithSubdivisions() {
+    Create();
+    S().SetMeter("Xxx");
+    S().SetSubbeats(DATA(QString, subbeats).toStdString());
+    ManualPollTimer timer;
+    Engine().Poll = &timer;
+    const auto stop = qScopeGuard([] { StopAndWait(); });
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Flasher()));
+    main->StartStop();
+    QVERIFY(timer.AwaitThread());
+    VirtualSoundBuffer* buffer = program->backend.Buffer(0);
+    auto* beat = Control<QLabel>("lblBeat");
+    // Every change each window showed: the cell and whether it is accented.
+    using Shown = QPair<int, bool>;
+    QList<Shown> display, flasher;
+    int fullAccents = 0;
+    for (uint32_t heard = 1000; heard < 2 * 3 * 22050; heard += 1000) {  // two bars
+      buffer->Advance(1000);
+      QVERIFY(timer.Step());
+      QCoreApplication::processEvents();
+      const Shown d{beat->text().toInt(), beat->font().bold()};
+      if (display.isEmpty() || display.last() != d) display << d;
+      const Shown f{Flasher()->ShownCell(), Flasher()->ShownKind() == 1};
+      if (flasher.isEmpty() || flasher.last() != f) {
+        flasher << f;
+        if (f.second && Flasher()->Fade().Brightness() == 255 && Flasher()->CurrentColour() == 0x0000FF) ++fullAccents;
+      }
+    }
+    // The downbeat shows as an accent, until the next subbeat of its beat.
+    const QList<Shown> bar{{1, true}, {1, false}, {2, false}, {3, false}};
+    QCOMPARE(display, bar + bar);
+    QCOMPARE(flasher, bar + bar);
+    QCOMPARE(fullAccents, 2);
+  }
+
+  void minimisingTakesTheFlasherAlongAndAShownFlasherFollows() {
+    Create();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Flasher()));
+    PressAt(Control("imgMinimize"), {300, 8});
+    QVERIFY(main->isMinimized());
+    QVERIFY(Flasher()->isMinimized());  // not left on screen, frozen
+
+    // The main window hidden, the flasher shown: the beats still reach it.
+    Flasher()->showNormal();
+    main->hide();
+    ManualPollTimer timer;
+    Engine().Poll = &timer;
+    const auto stop = qScopeGuard([] { StopAndWait(); });
+    main->StartStop();
+    QVERIFY(timer.AwaitThread());
+    for (int poll = 0; poll < 12; ++poll) {  // past beat 2
+      program->backend.Buffer(0)->Advance(2000);
+      QVERIFY(timer.Step());
+    }
+    QTRY_COMPARE(Flasher()->ShownCell(), int16_t(2));
   }
 
   void flasherFollowsTheBeats() {
@@ -220,8 +282,7 @@ class FlasherTapTest : public WindowTest {
   void fadeRunsOnlyWhileSeen() {
     Create();
     QVERIFY(QTest::qWaitForWindowExposed(Flasher()));
-    Engine().Status.ShownBeatKind = 1;
-    Flasher()->Update();
+    Flasher()->Update(1, 1);
     QVERIFY(Flasher()->Fading());
     Flasher()->hide();
     QVERIFY(!Flasher()->Fading());
@@ -233,8 +294,7 @@ class FlasherTapTest : public WindowTest {
     for (int round = 0; round < 3; ++round) {
       Create();
       QVERIFY(QTest::qWaitForWindowExposed(Flasher()));  // nobody sees an unexposed one fade
-      Engine().Status.ShownBeatKind = 1;
-      Flasher()->Update();
+      Flasher()->Update(1, 1);
       QTest::qWait(40 + round * 15);  // a fade step or two are on their way
       QVERIFY(Flasher()->Fading());
       main->close();  // the flasher goes with its timer running

@@ -531,11 +531,9 @@ class MainWindowTest : public WindowTest {
   void beatAndTime() {
     Create();
     S().SetMeter(DATA(QString, meter).toStdString());
-    Engine().Status.ShownBeat = static_cast<int16_t>(DATA(int, beat));
-    Engine().Status.ShownBeatKind = static_cast<uint8_t>(DATA(int, kind));
     const auto start = std::chrono::steady_clock::now() - std::chrono::seconds(DATA(int, seconds));
     Engine().Status.PlayStartTicks = start.time_since_epoch().count();
-    window->BeatAndTimeUpdate();
+    window->BeatAndTimeUpdate(static_cast<int16_t>(DATA(int, beat)), static_cast<uint8_t>(DATA(int, kind)));
     QCOMPARE(Label("lblBeat")->text(), DATA(QString, beatText));
     QCOMPARE(Label("lblBeat")->font().bold(), DATA(bool, bold));
     QCOMPARE(Label("lblTime")->text(), DATA(QString, timeText));

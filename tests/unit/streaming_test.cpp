@@ -27,11 +27,11 @@ using testing::RiffBuilder;
 
 class RecordingUi : public EngineUi {
  public:
-  bool MainWindowVisible() override { return visible; }
-  void FlasherUpdate() override { ++flasherUpdates; }
-  void BeatUpdate(int16_t cell, uint8_t kind) override {
+  bool BeatsWanted() override { return visible; }
+  void BeatUpdate(const ShownBeatEvent& beat) override {
     std::lock_guard lock(mutex);
-    beats.emplace_back(cell, kind);
+    beats.emplace_back(beat.cell, beat.kind);
+    samples.push_back(beat.sample);
   }
   void TrainerTempo(double bpm) override {
     std::lock_guard lock(mutex);
@@ -45,9 +45,10 @@ class RecordingUi : public EngineUi {
   }
 
   std::atomic<bool> visible{true};
-  std::atomic<int> flasherUpdates{0}, stoppedPictures{0}, failures{0};
+  std::atomic<int> stoppedPictures{0}, failures{0};
   std::mutex mutex;
   std::vector<std::pair<int, int>> beats;
+  std::vector<uint64_t> samples;  // of the beats
 };
 
 class Streaming : public EngineTest {
@@ -93,7 +94,7 @@ TEST_F(Streaming, CellOneIsShownAtTheFirstPoll) {
   EXPECT_EQ(ui.Beats(), (std::vector<std::pair<int, int>>{{1, 1}}));
   EXPECT_EQ(Engine().Status.ShownBeat, 1);
   EXPECT_EQ(Engine().Status.ShownBeatKind, 1);
-  EXPECT_EQ(ui.flasherUpdates, 1);
+  EXPECT_EQ(ui.samples, std::vector<uint64_t>{0});
 }
 
 TEST_F(Streaming, EveryNotificationArrivesInOrderAsTheCursorPassesIt) {
@@ -122,7 +123,10 @@ TEST_F(Streaming, EveryNotificationArrivesInOrderAsTheCursorPassesIt) {
     ASSERT_EQ(ui.Beats().size(), due) << "poll " << poll << " at frame " << heard;
   }
   const auto beats = ui.Beats();
-  for (size_t k = 0; k < beats.size(); ++k) ASSERT_EQ(beats[k], expected[k].second) << k;
+  for (size_t k = 0; k < beats.size(); ++k) {
+    ASSERT_EQ(beats[k], expected[k].second) << k;
+    ASSERT_EQ(ui.samples[k], expected[k].first) << k;
+  }
   EXPECT_GT(beats.size(), 140u);
 }
 
@@ -149,7 +153,7 @@ TEST_F(Streaming, TrainerTempoShowsWithItsBarAndHiddenMutedBeatsDoNot) {
 // Counts without allocating, as the window's bridge does.
 class CountingUi : public EngineUi {
  public:
-  void BeatUpdate(int16_t, uint8_t) override { beats.fetch_add(1, std::memory_order_relaxed); }
+  void BeatUpdate(const ShownBeatEvent&) override { beats.fetch_add(1, std::memory_order_relaxed); }
   void TrainerTempo(double) override { tempos.fetch_add(1, std::memory_order_relaxed); }
   void ShowStoppedPicture(uint32_t) override {}
   std::atomic<int> beats{0}, tempos{0};

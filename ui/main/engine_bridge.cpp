@@ -10,9 +10,12 @@ QtEngineUi::QtEngineUi(TfrmMain* main)
 
 QtEngineUi::~QtEngineUi() = default;
 
-void QtEngineUi::Raise(unsigned pending) {
+void QtEngineUi::Raise(const Event& event) {
+  // A queue full of unshown beats means the window has not run for seconds;
+  // what it shows when it runs again is the newest anyway.
+  events_.Push(event);
   // Only the first of a run wakes the window; the rest ride along.
-  if (pending_.fetch_or(pending, std::memory_order_acq_rel) != 0) return;
+  if (woken_.exchange(true, std::memory_order_acq_rel)) return;
   if (!wake_->Valid()) {
     QMetaObject::invokeMethod(main_, [this] { Deliver(); }, Qt::QueuedConnection);
     return;
@@ -21,25 +24,22 @@ void QtEngineUi::Raise(unsigned pending) {
 }
 
 void QtEngineUi::Deliver() {
-  // Drained before the flags are taken: a beat raised after the exchange
-  // writes again and wakes us once more.
+  // Cleared before the queue is emptied: an event pushed after the last pop
+  // wakes us once more.
   wake_->Drain([](unsigned char) {});
-  const unsigned pending = pending_.exchange(0, std::memory_order_acq_rel);
-  // A new tempo shows before the beat that starts it.
-  if (pending & kTempo) main_->TrainerTempo(trainerBpm_.load(std::memory_order_relaxed));
-  if (pending & kFlasher) main_->FlasherUpdate();
-  if (pending & kBeat) main_->BeatAndTimeUpdate();
+  woken_.store(false, std::memory_order_release);
+  Event e;
+  while (events_.Pop(&e)) {
+    if (e.bpm > 0)
+      main_->TrainerTempo(e.bpm);
+    else
+      main_->ShowBeat(e.beat);
+  }
 }
 
-void QtEngineUi::FlasherUpdate() { Raise(kFlasher); }
+void QtEngineUi::BeatUpdate(const ShownBeatEvent& beat) { Raise({beat, 0}); }
 
-// The update reads the published beat when it runs, as the display expects.
-void QtEngineUi::BeatUpdate(int16_t, uint8_t) { Raise(kBeat); }
-
-void QtEngineUi::TrainerTempo(double bpm) {
-  trainerBpm_.store(bpm, std::memory_order_relaxed);
-  Raise(kTempo);
-}
+void QtEngineUi::TrainerTempo(double bpm) { Raise({{}, bpm}); }
 
 // Once a playback, at its end: a queued call is fine here.
 void QtEngineUi::ShowStoppedPicture(uint32_t serial) {

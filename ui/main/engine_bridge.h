@@ -1,13 +1,14 @@
 #pragma once
 // Carries the streaming thread's calls over to the user-interface thread.
-// Beats and trainer tempos, many a second, go through atomics and one
-// wake-up pipe: the real-time thread neither allocates nor takes a
-// lock the user-interface thread may hold. The display reads the newest
-// published beat, so beats that arrive together show once.
+// Beats and trainer tempos, many a second, go through a fixed queue and one
+// wake-up pipe: the real-time thread neither allocates nor takes a lock the
+// user-interface thread may hold, and every notification reaches the
+// windows, in order.
 #include <atomic>
 #include <memory>
 
 #include "engine/engine_ui.h"
+#include "engine/spsc_queue.h"
 
 namespace corvane {
 
@@ -21,25 +22,29 @@ class QtEngineUi : public EngineUi {
   QtEngineUi(const QtEngineUi&) = delete;
   QtEngineUi& operator=(const QtEngineUi&) = delete;
 
-  void SetVisible(bool visible) { visible_.store(visible, std::memory_order_relaxed); }
-  bool MainWindowVisible() override { return visible_.load(std::memory_order_relaxed); }
-  void FlasherUpdate() override;
-  void BeatUpdate(int16_t cell, uint8_t kind) override;
+  // Whether a window that shows beats is on screen (user-interface thread).
+  void SetBeatsWanted(bool wanted) { wanted_.store(wanted, std::memory_order_relaxed); }
+  bool BeatsWanted() override { return wanted_.load(std::memory_order_relaxed); }
+  void BeatUpdate(const ShownBeatEvent& beat) override;
   void TrainerTempo(double bpm) override;
   void ShowStoppedPicture(uint32_t serial) override;
   void PlaybackFailed(uint32_t serial) override;
 
  private:
-  enum Pending : unsigned { kFlasher = 1, kBeat = 2, kTempo = 4 };
-  void Raise(unsigned pending);  // streaming thread
-  void Deliver();                // user-interface thread
+  struct Event {
+    ShownBeatEvent beat;
+    double bpm = 0;  // a trainer tempo when above 0, else a beat
+  };
+  void Raise(const Event& event);  // streaming thread
+  void Deliver();                  // user-interface thread
 
   // Fixed for the bridge's life; a queued call to a window that is gone is
   // dropped by Qt with the window's pending events.
   TfrmMain* const main_;
-  std::atomic<bool> visible_{false};
-  std::atomic<unsigned> pending_{0};
-  std::atomic<double> trainerBpm_{0};
+  std::atomic<bool> wanted_{false};
+  std::atomic<bool> woken_{false};  // a wake-up is on its way
+  // Seconds of beats at the densest rhythm (999 BPM, eight subbeats).
+  SpscQueue<Event, 1024> events_;
   std::unique_ptr<WakePipe> wake_;  // without a pipe, queued calls instead
 };
 

@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLocale>
@@ -156,7 +157,7 @@ void TfrmMain::ConnectControls() {
     imgBtnPreset->ShowImage(0);
     OpenPresets();
   });
-  connect(imgMinimize, &PressLabel::pressed, this, [this] { showMinimized(); });
+  connect(imgMinimize, &PressLabel::pressed, this, [this] { MinimizeProgram(); });
   connect(imgClose, &PressLabel::pressed, this, [this] { close(); });
 
   connect(lblTempo, &PressLabel::pressed, this, [this] { OpenTypedTempo(); });
@@ -175,15 +176,20 @@ void TfrmMain::paintEvent(QPaintEvent*) {
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
-  engineUi_->SetVisible(true);
   QWidget::showEvent(event);
+  BeatWindowsChanged();
   // The first activation runs the start-up checks once the window is up.
   if (!startupDone_) QTimer::singleShot(0, this, [this] { RunStartupSequence(); });
 }
 
 void TfrmMain::hideEvent(QHideEvent* event) {
-  engineUi_->SetVisible(false);
   QWidget::hideEvent(event);
+  BeatWindowsChanged();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) BeatWindowsChanged();
 }
 
 // ---- start-up ---------------------------------------------------------------
@@ -232,8 +238,24 @@ void TfrmMain::CreateFlasher() {
   if (flasherItem_->isChecked()) flasher_->show();
 }
 
-void TfrmMain::FlasherUpdate() {
-  if (flasher_) flasher_->Update();
+void TfrmMain::ShowBeat(const ShownBeatEvent& beat) {
+  if (beat.kind == 3 && beat.sample == lastCellSample_) return;
+  lastCellSample_ = beat.kind == 1 || beat.kind == 2 ? beat.sample : UINT64_MAX;
+  if (flasher_ && flasher_->isVisible() && !flasher_->isMinimized()) flasher_->Update(beat.cell, beat.kind);
+  if (isVisible() && !isMinimized()) BeatAndTimeUpdate(beat.cell, beat.kind);
+}
+
+void TfrmMain::BeatWindowsChanged() {
+  auto shows = [](const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); };
+  engineUi_->SetBeatsWanted(shows(this) || shows(flasher_));
+}
+
+void TfrmMain::MinimizeProgram() {
+  // The whole program goes, as one application: a flasher left on screen
+  // would otherwise stand still while the click plays on.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() != Qt::Popup && w != this) w->showMinimized();
+  showMinimized();
 }
 
 void TfrmMain::SetOptions(TfrmOptions* options) {

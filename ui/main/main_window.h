@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/engine_ui.h"
 #include "ui/auxiliary/practice_log.h"
 #include "ui/main/key_commands.h"
 #include "ui/main/rhythm_commands.h"
@@ -76,7 +77,7 @@ class TfrmMain : public QWidget {
   // Display panel.
   void UpdateLabels();
   void DisplayFPB();
-  void BeatAndTimeUpdate();
+  void BeatAndTimeUpdate(int16_t cell, uint8_t kind);
   void SetAnimatorMode(bool on);  // the panel's look, set by the options
   bool AnimatorMode() const { return animatorMode_; }
   void SetFramesPerSecondText(const QString& text) { fpsText_ = text; }
@@ -99,8 +100,12 @@ class TfrmMain : public QWidget {
   void SetTapClock(std::function<uint32_t()> clock) { tapClock_ = std::move(clock); }
   TTimer1* TapTimer() const { return tapTimer_.get(); }
 
+  // A beat notification, as it sounds: the flasher's beat step, then the
+  // display's beat and time, each while its window shows.
+  void ShowBeat(const ShownBeatEvent& beat);
+  // A window that shows beats was shown, hidden or minimised.
+  void BeatWindowsChanged();
   // The beat flasher, created at the first activation.
-  void FlasherUpdate();
   TfrmFlash* Flasher() const { return flasher_; }
   void ForwardKeyPress(QKeyEvent* event) { keyPressEvent(event); }
 
@@ -114,6 +119,7 @@ class TfrmMain : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
@@ -199,6 +205,10 @@ class TfrmMain : public QWidget {
   int tapGeneration_ = 0;
   std::function<uint32_t()> tapClock_ = MillisecondTicks;
   void CreateFlasher();
+  void MinimizeProgram();
+  // Where the last accented or plain cell sounded: a subbeat there is that
+  // cell's own first subbeat, and the cell keeps the display.
+  uint64_t lastCellSample_ = UINT64_MAX;
 };
 
 }  // namespace corvane

@@ -171,13 +171,12 @@ void TfrmMain::DisplayFPB() {
   lblBeat->setText(QString::number(FramesPerBeat(fps, Engine().Settings.BPM)));
 }
 
-void TfrmMain::BeatAndTimeUpdate() {
+void TfrmMain::BeatAndTimeUpdate(int16_t cell, uint8_t kind) {
   EngineGlobals& e = Engine();
   if (!animatorMode_) {
-    const int beat = e.Status.ShownBeat.load();
-    lblBeat->setText(e.Settings.Meter.Get().size() == 1 ? QStringLiteral("-") : QString::number(beat));
+    lblBeat->setText(e.Settings.Meter.Load()->size() == 1 ? QStringLiteral("-") : QString::number(cell));
     QFont f = lblBeat->font();
-    f.setBold(e.Status.ShownBeatKind.load() == 1);
+    f.setBold(kind == 1);
     lblBeat->setFont(f);
   }
   lblTime->setText(QString::fromStdString(ElapsedText(std::chrono::steady_clock::now() - e.PlayStartTime())));
