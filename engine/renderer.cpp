@@ -143,6 +143,9 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
     p.dither = TakeRandomSequence();
     p.ditherStarted = true;
   }
+  if (p.started && (N != p.subbeatCount || D != p.divisor)) p.overdueSilent = true;
+  p.subbeatCount = N;
+  p.divisor = D;
   if (!p.started) {
     // As a playback starts: cell 1 at the first sample, no boundary crossed before it.
     p.started = true;
@@ -153,6 +156,8 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       if (p.countInLeft > 0 || p.cellMuted) p.playedbar = kNoBell;
     }
     if (listener) listener->BeatNotification(0, CellCode(p, SymbolAt(meter, 1)));
+    p.cellSound = SoundingSymbol(p, SymbolAt(meter, p.CellIndex));
+    p.bellSounds = bellPlays;
   }
   // At the start, and when the trainer's values change while it plays.
   if (trainer && bpm != p.trainerAnnounced) {
@@ -162,16 +167,25 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
 
   // Values that change only at a cell or subbeat start are kept here rather
   // than derived again for every sample.
-  uint32_t nextSubbeat = N > 0 ? SubbeatOffset(g.x, p.SubbeatIndex, N) : 0;
-  bool subbeatSounds = SymbolAt(subbeats, p.SubbeatIndex - 1) == 's' && !p.subbeatQuiet;
-  unsigned char cell = SoundingSymbol(p, SymbolAt(meter, p.CellIndex));
   uint32_t beatOffset = g.L * static_cast<uint32_t>((p.CellIndex - 1) % D);
+  if (p.overdueSilent && N > 0 && p.played <= g.L) {
+    // The subdivision or divisor changed: the next subbeat is the first of
+    // the new grid that has not begun yet.
+    const uint32_t t = beatOffset + p.played;
+    p.SubbeatIndex = 1;
+    while (SubbeatOffset(g.x, p.SubbeatIndex, N) < t) p.SubbeatIndex = static_cast<int16_t>(p.SubbeatIndex + 1);
+  }
+  uint32_t nextSubbeat = N > 0 ? SubbeatOffset(g.x, p.SubbeatIndex, N) : 0;
+  bool subbeatSounds = p.subbeatSounds;
+  unsigned char cell = p.cellSound;
 
   for (uint32_t i = 0; i < count; ++i) {
     double acc = 0.0;
     bool silent = false;
     if (p.played >= g.L) {
-      p.played = 0;
+      // Past its start only after a change of divisor: that cell is silent.
+      const uint32_t late = p.overdueSilent ? p.played - g.L : 0;
+      p.played = late;
       if (applyFadeout) {
         p.FadeDivisor = p.FadeDivisor * p.FadeDivisor;
         if (p.FadeDivisor > 10000 && !p.fadeoutEnded) {
@@ -184,6 +198,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       if (barStarts) {
         p.playedbar = 0;
         p.CellIndex = 1;
+        p.bellSounds = bellPlays;
       }
       if (practice) {
         if (barStarts) {
@@ -207,15 +222,20 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
         subbeatSounds = false;
       }
       const unsigned char symbol = SymbolAt(meter, p.CellIndex);
-      cell = SoundingSymbol(p, symbol);
+      cell = late > 0 ? 0 : SoundingSymbol(p, symbol);
       beatOffset = g.L * static_cast<uint32_t>(cellInBeat);
-      if (listener) listener->BeatNotification(i, CellCode(p, symbol));
+      if (listener) listener->BeatNotification(i, CellCode(p, symbol) | (late > 0 ? kMutedBeatFlag : 0u));
       // The dither lengthens the cell by one sample with probability Frac(x).
-      silent = g.fracX >= NextRandom(p.dither);
+      silent = late == 0 && g.fracX >= NextRandom(p.dither);
     }
     if (!silent) {
       if (N > 0) {
         const uint32_t t = beatOffset + p.played;
+        if (p.overdueSilent && t > nextSubbeat) {
+          // Its start has passed: it stays silent, the next starts on its grid.
+          while (nextSubbeat < t) nextSubbeat = SubbeatOffset(g.x, ++p.SubbeatIndex, N);
+          subbeatSounds = false;
+        }
         if (t >= nextSubbeat) {
           p.playedsub = t - nextSubbeat;
           p.SubbeatIndex = static_cast<int16_t>(p.SubbeatIndex + 1);
@@ -236,7 +256,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       if (cell == 'X' && p.played < s1.size()) acc += s1[p.played] * in.VolRatioDownbeat;
       if ((cell == 'x' || (cell == 'X' && in.MixWithBeat)) && p.played < s2.size())
         acc += s2[p.played] * in.VolRatioBeat;
-      if (bellPlays && p.playedbar < bell.size()) {
+      if (p.bellSounds && p.playedbar < bell.size()) {
         acc += bell[p.playedbar] * in.VolRatioBell;
         ++p.playedbar;
       }
@@ -246,6 +266,9 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
     if (applyFadeout) acc = acc / p.FadeDivisor;
     out[i] = ToSample(acc);
   }
+  p.cellSound = cell;
+  p.subbeatSounds = subbeatSounds;
+  if (p.played <= g.L) p.overdueSilent = false;  // nothing is overdue any more
 }
 
 }  // namespace corvane

@@ -37,6 +37,16 @@ struct RenderPosition {
   TrainerProgress trainer;
   double trainerAnnounced = 0;  // the trainer tempo last reported to the listener
   uint32_t muteRandom = 0;
+  // What sounds is decided when it starts: a change of the rhythm while a
+  // cell, subbeat or bar plays takes effect from the next start.
+  unsigned char cellSound = 0;  // the symbol whose sound the current cell plays
+  bool subbeatSounds = false;   // the current subbeat sounds
+  bool bellSounds = false;      // the current bar rings the bell
+  size_t subbeatCount = 0;      // the subdivision and divisor of the last block
+  int divisor = 1;
+  // After a change of subdivision or divisor: a cell or subbeat whose start
+  // has already passed stays silent, so that the next starts on its grid.
+  bool overdueSilent = false;
 
   void Reset() { *this = RenderPosition{}; }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
 
 #include "engine/random.h"
 #include "engine/offline_render.h"
@@ -246,6 +247,77 @@ TEST_F(Renderer, PatternsFromBrokenStoresNeverReadOutOfBounds) {
   wild.in.BPM = std::nan("");
   wild.Render(30000);
   EXPECT_EQ(wild.CellStarts()[1], 22050u);  // not a number plays at 120 BPM
+}
+
+
+// Where clicks begin: a sample that sounds after one that does not.
+std::set<uint64_t> Onsets(const std::vector<int16_t>& out) {
+  std::set<uint64_t> onsets;
+  for (size_t i = 0; i < out.size(); ++i)
+    if (out[i] != 0 && (i == 0 || out[i - 1] == 0)) onsets.insert(i);
+  return onsets;
+}
+
+// The subbeats of a pattern in beats of 22,050 samples that start at 0,
+// those before `change` from `before` and the rest from `after`.
+std::set<uint64_t> SubbeatGrid(const std::string& before, const std::string& after, uint64_t change, uint64_t total) {
+  std::set<uint64_t> grid;
+  for (uint64_t beat = 0; beat < total; beat += 22050)
+    for (const std::string* p : {&before, &after})
+      for (size_t k = 0; k < p->size(); ++k) {
+        const uint64_t at = beat + 22050 * k / p->size();
+        if ((at < change) == (p == &before) && (*p)[k] == 's' && at < total) grid.insert(at);
+      }
+  return grid;
+}
+
+TEST_F(Renderer, RhythmChangesWhilePlayingStartEveryClickOnItsGrid) {
+  // The rhythm changes between two blocks, `change` samples into the first
+  // beat (or cell): what started before keeps its sound, a start that the
+  // change has left behind stays silent, and everything after sounds where
+  // the new rhythm puts it. Nothing starts late at the block's edge.
+  constexpr uint64_t kTotal = 8 * 22050;
+  for (uint64_t change : {1u, 100u, 4096u, 7349u, 7350u, 7351u, 9000u, 11024u, 11025u, 11026u, 14700u, 20000u, 22049u}) {
+    SCOPED_TRACE(change);
+    struct Case {
+      const char* before;
+      const char* after;
+    };
+    for (const Case c : {Case{"", "ss"}, Case{"ss", "sss"}, Case{"sss", "ss"}, Case{"s_s", "sss"}, Case{"ss", ""}}) {
+      SCOPED_TRACE(std::string(c.before) + " to " + c.after);
+      Recorder r(Inputs(120, "xxxx", 1, c.before));
+      r.in.Sound2 = nullptr;  // the subbeats alone
+      auto out = r.Render(change, static_cast<uint32_t>(change));
+      r.in.Subbeats = std::make_shared<const std::string>(c.after);
+      const auto rest = r.Render(kTotal - change, 4096);
+      out.insert(out.end(), rest.begin(), rest.end());
+      EXPECT_EQ(Onsets(out), SubbeatGrid(c.before, c.after, change, kTotal));
+    }
+
+    // A rest that becomes a beat while it plays stays a rest; the bell of a
+    // meter that becomes complex waits for the next bar.
+    Recorder meter(Inputs(120, "X_xx"));
+    auto out = meter.Render(22050 + change, static_cast<uint32_t>(22050 + change));
+    meter.in.Meter = std::make_shared<const std::string>("XxXx");
+    const auto rest = meter.Render(kTotal - 22050 - change, 4096);
+    out.insert(out.end(), rest.begin(), rest.end());
+    const std::set<uint64_t> cells{0, 44100, 66150, 88200, 110250, 132300, 154350};
+    EXPECT_EQ(Onsets(out), cells);
+    EXPECT_EQ(out[88200 + 150], 100);  // the bell rings on from the second bar
+
+    // Two cells a beat from the first cell on: a second cell already due is
+    // silent, and the cells and subbeats go on from the first cell's start.
+    Recorder divisor(Inputs(120, "xxxx", 1, "sss"));
+    divisor.in.Sound1 = Constant(300, 100);
+    out = divisor.Render(change, static_cast<uint32_t>(change));
+    divisor.in.BeatDivisor = 2;
+    const auto after = divisor.Render(kTotal - change, 4096);
+    out.insert(out.end(), after.begin(), after.end());
+    std::set<uint64_t> expected = SubbeatGrid("sss", "sss", change, kTotal);
+    for (uint64_t at = 0; at < kTotal; at += 11025)
+      if (at == 0 || at >= change) expected.insert(at);
+    EXPECT_EQ(Onsets(out), expected);
+  }
 }
 
 }  // namespace
