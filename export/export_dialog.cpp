@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -22,6 +21,7 @@
 #include "export/export_length.h"
 #include "export/export_progress.h"
 #include "export/lame_encoder.h"
+#include "export/time_field.h"
 #include "export/wav_writer.h"
 #include "ui/main/named_widget.h"
 #include "ui/main/main_window.h"
@@ -82,11 +82,8 @@ void TfrmExport::CreateControls() {
   if (auto* field = updnBars->findChild<QLineEdit*>()) field->setObjectName(QStringLiteral("edtBars"));
   durationLayout->addWidget(updnBars, 1, 1, 1, 2);
   durationLayout->addWidget(rbTime, 2, 0);
-  edtTime = Named(new QLineEdit(QStringLiteral("  :  ")), "edtTime");
+  edtTime = Named(new TimeField(QStringLiteral("  :  ")), "edtTime");
   edtTime->setFont(font());
-  edtTime->setMaxLength(5);
-  edtTime->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ 0-9]{0,2}:?[ 0-9]{0,2}")), edtTime));
   edtTime->setMaximumWidth(60);
   durationLayout->addWidget(edtTime, 2, 1);
   auto* arrows = new QVBoxLayout;
@@ -187,9 +184,18 @@ void TfrmExport::btnExportClick() {
                                                       (mp3 ? QStringLiteral(".mp3") : QStringLiteral(".wav")));
   const QString filter = mp3 ? QStringLiteral("MP3 (*.mp3);;Windows PCM Wave (*.wav)")
                              : QStringLiteral("Windows PCM Wave (*.wav);;MP3 (*.mp3)");
-  QString file = ChooseFile({this, FileDialogKind::Save, proposed, filter});
+  const QString suffix = mp3 ? QStringLiteral("mp3") : QStringLiteral("wav");
+  QString file = ChooseFile({this, FileDialogKind::Save, proposed, filter, {}, suffix});
   if (file.isEmpty()) return;  // the dialog stays open
-  if (QFileInfo(file).suffix().isEmpty()) file += mp3 ? QStringLiteral(".mp3") : QStringLiteral(".wav");
+  if (QFileInfo(file).suffix().isEmpty()) {
+    // A name typed without its ending: the file dialog asked about the name
+    // as typed, so ask again about the one that is written.
+    file += QLatin1Char('.') + suffix;
+    if (QFileInfo::exists(file) &&
+        ShowMessage({this, kAppTitle, QStringLiteral("%1 already exists.\rDo you want to replace it?").arg(file),
+                     MsgIcon::Warning, MsgButtons::YesNo}) != MsgAnswer::Yes)
+      return;
+  }
   lastFolder_ = QFileInfo(file).absolutePath();
   request.file = file.toStdString();
 

@@ -31,16 +31,19 @@ std::string DurationText(long long seconds) {
 }
 
 namespace {
-// Minutes from the first two characters, seconds from the last two; a blank
-// reads as 0, so "1 " is 10.
+// Minutes before the colon, seconds after it, in whatever places the user
+// typed them ("1:30", " 1:30", "1 :30", "01:30"); blanks count for nothing.
+// Without a colon, what is there is the minutes typed so far.
 void SplitDuration(std::string_view text, long long* minutes, long long* seconds) {
-  auto number = [](std::string_view two) {
+  auto number = [](std::string_view digits) {
     long long n = 0;
-    for (char c : two) n = n * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    for (char c : digits)
+      if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
     return n;
   };
-  *minutes = number(text.substr(0, std::min<size_t>(2, text.size())));
-  *seconds = number(text.size() >= 2 ? text.substr(text.size() - 2) : text);
+  const size_t colon = text.find(':');
+  *minutes = number(text.substr(0, colon));
+  *seconds = colon == std::string_view::npos ? 0 : number(text.substr(colon + 1));
 }
 }  // namespace
 

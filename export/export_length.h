@@ -27,8 +27,8 @@ int SecondsToBars(const BarShape& bar, long long seconds);
 // "mm:ss" as the time field shows it: each part right-aligned in two places
 // (" 0: 2"); durations beyond the field show as 99:59.
 std::string DurationText(long long seconds);
-// A time field's text, minutes from the first two characters and seconds
-// from the last two, blanks read as 0 (a blank field is 0 s).
+// A time field's text as m:ss or mm:ss, wherever the colon stands; blanks
+// count for nothing (a blank field is 0 s, " 1: 5" is 65 s).
 long long ParseDurationText(std::string_view text);
 // The time field's arrows: a second more, or a second less (never below
 // 0:01; 0:00 stays); minutes carry.

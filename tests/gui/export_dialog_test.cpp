@@ -49,6 +49,16 @@ class ExportDialogTest : public WindowTest {
       QVERIFY(In<QRadioButton>(d, "rbBars")->isChecked());
       In<QToolButton>(d, "updnTimeDown")->click();
       QCOMPARE(time->text(), QString(" 0: 5"));
+      // Typed as m:ss over the whole field, or digit by digit over a full one.
+      time->selectAll();
+      QTest::keyClicks(time, "1:30");
+      QCOMPARE(bars->value(), 45);
+      time->setText(" 0: 5");
+      time->setCursorPosition(0);
+      QTest::keyClicks(time, "0230");
+      QCOMPARE(time->text(), QString("02:30"));
+      QCOMPARE(bars->value(), 75);
+      time->setText(" 0: 5");
       QCOMPARE(bars->value(), 2);  // 2.5 bars to even
       In<QRadioButton>(d, "rbOneBar")->setChecked(true);
       In<QRadioButton>(d, "rbMp3")->click();  // MP3 has no loop
@@ -88,6 +98,26 @@ class ExportDialogTest : public WindowTest {
       In<QPushButton>(d, "BitBtn1")->click();
     });
     QVERIFY(stayed);
+  }
+
+  void aNameWithoutItsEndingAsksBeforeReplacing() {
+    Create();
+    const std::filesystem::path kept = sandbox->dir / "take.wav";
+    QVERIFY(WriteFileAtomically(kept, "yesterday's take"));
+    const QString typed = QString::fromStdString((sandbox->dir / "take").string());
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      sandbox->chosenFiles = {typed};
+      sandbox->answers = {answer};
+      InDialog([&](QWidget* d) {
+        In<QPushButton>(d, "btnExport")->click();
+        if (d->isVisible()) In<QPushButton>(d, "BitBtn1")->click();
+      });
+      std::string content;
+      QVERIFY(ReadWholeFile(kept, content));
+      QCOMPARE(content == "yesterday's take", answer == MsgAnswer::No);
+    }
+    QCOMPARE(sandbox->messages.size(), 2);
+    QVERIFY(sandbox->messages[0].startsWith(QString::fromStdString(kept.string()) + " already exists."));
   }
 
   void aLongExportStaysResponsiveAndCancels() {

@@ -51,8 +51,10 @@ TEST(ExportLength, TheTimeFieldsTextAndArrows) {
   const Case cases[] = {
       {" 0:59", 59, " 1: 0", " 0:58"}, {" 1: 0", 60, " 1: 1", " 0:59"}, {" 0: 1", 1, " 0: 2", " 0: 1"},
       {"  :  ", 0, " 0: 1", " 0: 0"},  // a blank field is 0 s
-      {"1 :  ", 600, "10: 1", " 9:59"},  // "1 " reads as 10
-      {"99:59", 5999, "99:59", "99:58"}, // the field's last second
+      {"1:30", 90, " 1:31", " 1:29"},    // as typed: not 10:30
+      {"1 :30", 90, " 1:31", " 1:29"},  {"01:30", 90, " 1:31", " 1:29"}, {" 1: 5", 65, " 1: 6", " 1: 4"},
+      {"12:3", 723, "12: 4", "12: 2"},  {"7", 420, " 7: 1", " 6:59"},    // minutes typed so far
+      {":45", 45, " 0:46", " 0:44"},    {"99:59", 5999, "99:59", "99:58"},  // the field's last second
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseDurationText(c.text), c.seconds) << c.text;

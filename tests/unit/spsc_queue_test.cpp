@@ -16,7 +16,8 @@ TEST(SpscQueue, EveryItemArrivesOnceInOrderAcrossThreads) {
   });
   uint32_t expected = 1, item = 0;
   while (expected <= kItems) {
-    if (q.Pop(&item)) ASSERT_EQ(item, expected++);
+    if (!q.Pop(&item)) continue;
+    ASSERT_EQ(item, expected++);
   }
   producer.join();
   EXPECT_FALSE(q.Pop(&item));

@@ -73,8 +73,13 @@ void OpenWithShell(const QUrl& url) {
 
 QString ChooseFile(const FileRequest& request) {
   if (Chooser()) return Chooser()(request);
-  if (request.kind == FileDialogKind::Save)
-    return QFileDialog::getSaveFileName(request.owner, request.caption, request.folder, request.filter);
+  if (request.kind == FileDialogKind::Save) {
+    QFileDialog dialog(request.owner, request.caption, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+  }
   return QFileDialog::getOpenFileName(request.owner, request.caption, request.folder, request.filter);
 }
 

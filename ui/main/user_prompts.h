@@ -46,6 +46,7 @@ struct FileRequest {
   QString folder;      // where the dialog opens, or a proposed file for Save
   QString filter;      // "Name (*.a *.b)", entries separated by ";;"
   QString caption = {};
+  QString defaultSuffix = {};  // Save: added to a name typed without one, before the overwrite question
 };
 // The chosen file, or empty when the user cancels.
 QString ChooseFile(const FileRequest& request);
