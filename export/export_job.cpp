@@ -63,9 +63,10 @@ ExportOutcome ExportMp3(const ExportRequest& r, OfflineRender& render, Mp3Encode
   uint64_t written = 0;
   bool cancelled = false;
   uint32_t failure = 0;
-  // Whole chunks: the last one is completed with the track's continuation.
-  const uint64_t chunks = (r.bytes / 2 + chunk - 1) / chunk;
-  RenderOffline(render, chunks * chunk, chunk, [&](std::span<const int16_t> samples) {
+  // Exactly the samples asked for: the info frame tells players where the
+  // last chunk ends.
+  const uint64_t samplesWanted = r.bytes / 2;
+  RenderOffline(render, samplesWanted, chunk, [&](std::span<const int16_t> samples) {
     uint32_t produced = 0;
     if ((failure = encoder.EncodeChunk(samples.data(), static_cast<uint32_t>(samples.size()), out.data(), &produced))) {
       DebugStr("Error encoding mp3 chunk");
@@ -77,12 +78,17 @@ ExportOutcome ExportMp3(const ExportRequest& r, OfflineRender& render, Mp3Encode
     return !cancelled;
   });
   uint32_t produced = 0;
-  const uint32_t finished = failure ? 0 : encoder.DeinitStream(out.data(), &produced);
+  uint32_t finished = failure ? 0 : encoder.DeinitStream(out.data(), &produced);
+  if (!finished && !file.Write(std::span<const uint8_t>(out.data(), produced))) return WriteError(file);
+  // The first frame, written last: it counts what was encoded.
+  uint32_t tagBytes = 0;
+  if (!failure && !finished) finished = encoder.TagFrame(out.data(), outputBytes, &tagBytes);
   encoder.CloseStream();
   if (failure || finished) return Failed("The MP3 encoder failed (error " + std::to_string(failure | finished) + ").");
-  if (!file.Write(std::span<const uint8_t>(out.data(), produced)) || !file.Commit()) return WriteError(file);
+  if (tagBytes > 0 && !file.WriteAt(0, std::span<const uint8_t>(out.data(), tagBytes))) return WriteError(file);
+  if (!file.Commit()) return WriteError(file);
   if (cancelled) return {ExportOutcome::Status::Cancelled, {}};  // kept with what was encoded
-  if (chunks == 0) progress(100);
+  if (samplesWanted == 0) progress(100);
   return {};
 }
 

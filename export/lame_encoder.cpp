@@ -30,7 +30,10 @@ uint32_t LameEncoder::DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBy
   lame_set_original(f, 1);
   lame_set_error_protection(f, 0);
   lame_set_strict_ISO(f, 1);
-  lame_set_bWriteVbrTag(f, 0);
+  // The info frame (a "Xing" frame named "Info" for a constant rate):
+  // without it a decoder cannot know the delay and padding, and every click
+  // lands some 25 ms late.
+  lame_set_bWriteVbrTag(f, 1);
   lame_set_write_id3tag_automatic(f, 0);
   if (lame_init_params(f) < 0) {
     lame_.reset();
@@ -52,6 +55,13 @@ uint32_t LameEncoder::DoEncodeChunk(const int16_t* samples, uint32_t count, uint
 uint32_t LameEncoder::DoDeinitStream(uint8_t* out, uint32_t* produced) {
   const int n = lame_encode_flush(lame_->flags, out, kOutputBytes);
   if (n < 0) return static_cast<uint32_t>(100 - n);
+  *produced = static_cast<uint32_t>(n);
+  return 0;
+}
+
+uint32_t LameEncoder::DoTagFrame(uint8_t* out, uint32_t capacity, uint32_t* produced) {
+  const size_t n = lame_get_lametag_frame(lame_->flags, out, capacity);
+  if (n > capacity) return 200;  // does not fit
   *produced = static_cast<uint32_t>(n);
   return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The MP3 encoder over libmp3lame, with the settings of the classic
 // encoder library's configuration record: mono, 44.1 kHz in and out, CBR
-// 128 kbit/s, no VBR tag, original bit set, strict ISO, quality 7.
+// 128 kbit/s, original bit set, strict ISO, quality 7; and an info frame
+// first, so that players trim the encoder's delay and padding.
 #include <memory>
 
 #include "export/mp3_encoder.h"
@@ -20,6 +21,7 @@ class LameEncoder : public Mp3Encoder {
   uint32_t DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) override;
   uint32_t DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) override;
   uint32_t DoDeinitStream(uint8_t* out, uint32_t* produced) override;
+  uint32_t DoTagFrame(uint8_t* out, uint32_t capacity, uint32_t* produced) override;
   uint32_t DoCloseStream() override;
 
   struct Lame;

@@ -14,7 +14,7 @@ uint32_t Mp3Encoder::InitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes
 
 uint32_t Mp3Encoder::EncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) {
   if (!open_) return kNotInitialised;
-  if (!samples || !out || !produced || count != chunk_) return kBadArguments;
+  if (!samples || !out || !produced || count == 0 || count > chunk_) return kBadArguments;
   *produced = 0;
   return DoEncodeChunk(samples, count, out, produced);
 }
@@ -24,6 +24,13 @@ uint32_t Mp3Encoder::DeinitStream(uint8_t* out, uint32_t* produced) {
   if (!out || !produced) return kBadArguments;
   *produced = 0;
   return DoDeinitStream(out, produced);
+}
+
+uint32_t Mp3Encoder::TagFrame(uint8_t* out, uint32_t capacity, uint32_t* produced) {
+  if (!open_) return kNotInitialised;
+  if (!out || !produced) return kBadArguments;
+  *produced = 0;
+  return DoTagFrame(out, capacity, produced);
 }
 
 uint32_t Mp3Encoder::CloseStream() {

@@ -14,11 +14,16 @@ class Mp3Encoder {
 
   // beInitStream: the chunk size in samples and the output buffer's size.
   uint32_t InitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes);
-  // beEncodeChunk: exactly one chunk of samples; produced bytes into out,
-  // which holds the output buffer's size.
+  // beEncodeChunk: one chunk of samples (the track's last may be shorter);
+  // produced bytes into out, which holds the output buffer's size.
   uint32_t EncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced);
   // beDeinitStream: the stream's last bytes.
   uint32_t DeinitStream(uint8_t* out, uint32_t* produced);
+  // Once the stream is finished: the frame that replaces its first frame,
+  // telling players the encoder's delay, the padding and the length, so
+  // that they play exactly the samples given (none when the encoder keeps
+  // no such frame).
+  uint32_t TagFrame(uint8_t* out, uint32_t capacity, uint32_t* produced);
   // beCloseStream.
   uint32_t CloseStream();
 
@@ -29,6 +34,7 @@ class Mp3Encoder {
   virtual uint32_t DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) = 0;
   virtual uint32_t DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) = 0;
   virtual uint32_t DoDeinitStream(uint8_t* out, uint32_t* produced) = 0;
+  virtual uint32_t DoTagFrame(uint8_t* /*out*/, uint32_t /*capacity*/, uint32_t* /*produced*/) { return 0; }
   virtual uint32_t DoCloseStream() = 0;
 
   uint32_t chunk_ = 0;

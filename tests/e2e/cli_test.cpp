@@ -230,16 +230,29 @@ TEST_F(Cli, ExportWritesWhatRenderRendersAndMp3LastsAsLong) {
   EXPECT_EQ(loop.size(), 44u + 2 * 137812 + 32);  // 137,812.5 samples, halves to even
   EXPECT_EQ(loop.substr(44 + 2 * 137812, 4), "acid");
 
-  ASSERT_EQ(RunCli("export -o " + Out("e.mp3") + " --seconds 3" + rhythm).exitCode, 0);
-  // mpg123 decodes it to as many samples, but for the encoder's delay and
-  // its last frame.
-  const std::string command = "mpg123 -q -w \"" + (dir / "d.wav").string() + "\" \"" + (dir / "e.mp3").string() + "\" 2>&1";
+  // A gapless decoder (mpg123 reads the info frame) gives the WAV export's
+  // length exactly, and every click where the WAV has it: the first at 0.
+  const std::string beats = " --tempo 120 --meter Xxxx --seed 7 --bars 8";
+  ASSERT_EQ(RunCli("export -o " + Out("b.wav") + beats).exitCode, 0);
+  ASSERT_EQ(RunCli("export -o " + Out("b.mp3") + beats).exitCode, 0);
+  const std::string command = "mpg123 -q -w \"" + (dir / "d.wav").string() + "\" \"" + (dir / "b.mp3").string() + "\" 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  std::string pcm;
-  ASSERT_TRUE(ReadWholeFile(dir / "d.wav", pcm));
-  const long long samples = static_cast<long long>(pcm.size() - 44) / 2;
-  EXPECT_GE(samples, 3 * 44100);
-  EXPECT_LE(samples, 3 * 44100 + 1152 + 1105 + 576);
+  std::string wav, decoded;
+  ASSERT_TRUE(ReadWholeFile(dir / "b.wav", wav));
+  ASSERT_TRUE(ReadWholeFile(dir / "d.wav", decoded));
+  EXPECT_EQ(decoded.size(), wav.size());  // 16.000 s: 705,600 samples
+  auto onset = [](const std::string& w, size_t beat) {  // the first loud sample near the beat's place
+    for (size_t i = beat * 22050 < 300 ? 0 : beat * 22050 - 300; 44 + 2 * i + 2 <= w.size(); ++i) {
+      int16_t v;
+      std::memcpy(&v, w.data() + 44 + 2 * i, 2);
+      if (std::abs(v) > 3000) return static_cast<long long>(i);
+    }
+    return -1ll;
+  };
+  for (size_t beat = 0; beat < 32; ++beat) {
+    EXPECT_EQ(onset(wav, beat), static_cast<long long>(beat * 22050)) << beat;
+    EXPECT_EQ(onset(decoded, beat), static_cast<long long>(beat * 22050)) << beat;
+  }
 
   for (const std::string& wrong : {"export -o " + Out("x.mp3") + " --loop", "export -o " + Out("x.wav") + " --loop --bars 2",
                                    "export -o " + Out("x.wav") + " --bars 0", "export -o " + Out("x.wav") + " --fadeout",

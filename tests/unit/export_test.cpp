@@ -107,6 +107,12 @@ class FakeEncoder : public Mp3Encoder {
     *produced = 3;
     return 0;
   }
+  uint32_t DoTagFrame(uint8_t* out, uint32_t, uint32_t* produced) override {
+    calls.push_back("tag");
+    std::memcpy(out, "TAG", 3);
+    *produced = 3;
+    return 0;
+  }
   uint32_t DoCloseStream() override {
     calls.push_back("close");
     return 0;
@@ -229,15 +235,17 @@ TEST_F(Exporting, CancellingOrFailingKeepsTheOldFile) {
 TEST_F(Exporting, Mp3GoesThroughTheEncoderChunkByChunk) {
   const auto file = dir / "a.mp3";
   FakeEncoder encoder;
-  // 2,500 samples: three chunks of 1,152, the last completed by the track.
+  // 2,500 samples: two chunks of 1,152 and the rest; the info frame is
+  // written over the start once the stream is finished.
   ASSERT_EQ(Run({file, ExportFormat::Mp3, 5000, false, 4}, &encoder).status, ExportOutcome::Status::Done);
-  EXPECT_EQ(encoder.calls, (std::vector<std::string>{"init", "encode 1152", "encode 1152", "encode 1152", "deinit", "close"}));
-  EXPECT_EQ(Bytes(file), "cccccccccEND");
-  EXPECT_EQ(progress, (std::vector<int>{46, 92, 100}));  // never above 100
+  EXPECT_EQ(encoder.calls,
+            (std::vector<std::string>{"init", "encode 1152", "encode 1152", "encode 196", "deinit", "tag", "close"}));
+  EXPECT_EQ(Bytes(file), "TAGccccccEND");
+  EXPECT_EQ(progress, (std::vector<int>{46, 92, 100}));
   OfflineRender reference([] { return FourFour(); });
   std::vector<int16_t> expected;
   RandSeed(11);
-  RenderOffline(reference, 3456, 1152, [&](std::span<const int16_t> s) {
+  RenderOffline(reference, 2500, 1152, [&](std::span<const int16_t> s) {
     expected.insert(expected.end(), s.begin(), s.end());
     return true;
   });
@@ -245,8 +253,8 @@ TEST_F(Exporting, Mp3GoesThroughTheEncoderChunkByChunk) {
 
   FakeEncoder cancelled;  // finished and kept with what was encoded
   EXPECT_EQ(Run({file, ExportFormat::Mp3, 50000, false, 4}, &cancelled, 2).status, ExportOutcome::Status::Cancelled);
-  EXPECT_EQ(cancelled.calls, (std::vector<std::string>{"init", "encode 1152", "encode 1152", "deinit", "close"}));
-  EXPECT_EQ(Bytes(file), "ccccccEND");
+  EXPECT_EQ(cancelled.calls, (std::vector<std::string>{"init", "encode 1152", "encode 1152", "deinit", "tag", "close"}));
+  EXPECT_EQ(Bytes(file), "TAGcccEND");
 }
 
 TEST_F(Exporting, Mp3FailuresStopDeleteAndSaySo) {
@@ -267,7 +275,7 @@ TEST_F(Exporting, Mp3FailuresStopDeleteAndSaySo) {
   EXPECT_FALSE(TemporaryLeft());
 }
 
-TEST_F(Exporting, LameWritesMonoFramesOf128KbitAt44kHzWithoutATag) {
+TEST_F(Exporting, LameWritesMonoFramesOf128KbitAt44kHzAfterAnInfoFrame) {
   const auto file = dir / "real.mp3";
   LameEncoder encoder;
   ASSERT_EQ(Run({file, ExportFormat::Mp3, 4 * 44100, false, 4}, &encoder).status, ExportOutcome::Status::Done);  // 2 s
@@ -281,16 +289,17 @@ TEST_F(Exporting, LameWritesMonoFramesOf128KbitAt44kHzWithoutATag) {
     ASSERT_EQ(h(2) & 0xFC, 0x90) << "128 kbit/s at 44.1 kHz";
     ASSERT_EQ(h(3) & 0xC0, 0xC0) << "mono";
     EXPECT_EQ(h(3) & 0x04, 0x04) << "original";
-    // The first frame is audio, not a VBR tag.
+    // The first frame is the constant rate's info frame, with LAME's
+    // delay and padding after it.
     if (frames == 0) {
-      EXPECT_EQ(b.substr(at, 200).find("Xing"), std::string::npos);
-      EXPECT_EQ(b.substr(at, 200).find("Info"), std::string::npos);
+      EXPECT_NE(b.substr(at, 200).find("Info"), std::string::npos);
+      EXPECT_NE(b.substr(at, 200).find("LAME"), std::string::npos);
     }
     at += 144 * 128000 / 44100 + ((h(2) >> 1) & 1);
     ++frames;
   }
   EXPECT_EQ(at, b.size());
-  EXPECT_GE(frames, 77u);  // 2 s is 76.6 frames of 1,152 samples
+  EXPECT_GE(frames, 78u);  // 2 s is 76.6 frames of 1,152 samples, and the info frame
 }
 
 }  // namespace
