@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <optional>
 
+#include "cli/output_name.h"
 #include "cli/render_setup.h"
 #include "engine/engine.h"
 #include "engine/offline_render.h"
@@ -41,24 +41,12 @@ class ProgressBar {
   int last_ = -1;
 };
 
-ExportFormat FormatOf(const std::string& text) {
-  if (text == "wav") return ExportFormat::Wav;
-  if (text == "mp3") return ExportFormat::Mp3;
-  throw UsageError("--format is wav or mp3");
-}
-
-bool EndsWith(const std::string& s, const char* end) {
-  const std::string e(end);
-  return s.size() >= e.size() && std::equal(e.rbegin(), e.rend(), s.rbegin(),
-                                             [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
-
 }  // namespace
 
 int Export(ArgReader& args) {
   RenderSetup setup;
   std::string output;
-  std::optional<ExportFormat> format;
+  std::string format;
   std::optional<int> bars;
   bool loop = false;
   while (!args.Done()) {
@@ -66,7 +54,7 @@ int Export(ArgReader& args) {
     if (o == "-o" || o == "--output") {
       output = args.Value(o);
     } else if (o == "--format") {
-      format = FormatOf(args.Value(o));
+      format = args.Value(o);
     } else if (o == "--bars") {
       const long long n = ParseInteger(o, args.Value(o));
       if (n < 1 || n > kMaxExportBars) throw UsageError("--bars must lie between 1 and 9999");
@@ -80,16 +68,17 @@ int Export(ArgReader& args) {
   if (output.empty()) throw UsageError("export needs -o OUT.wav or OUT.mp3");
   if (setup.fadeout) throw UsageError("export plays no fade-out; leave out --fadeout");
   if (!setup.notifications.empty()) throw UsageError("export writes no notifications; use render");
-  if (int(loop) + int(bars.has_value()) + int(setup.samples.has_value()) > 1)
+  if (int(loop) + int(bars.has_value()) + int(setup.samples.has_value()) != 1)
     throw UsageError("give one length: --loop, --bars N, or --seconds S (--samples N)");
-  if (!format) format = EndsWith(output, ".mp3") ? ExportFormat::Mp3 : ExportFormat::Wav;
-  if (loop && *format == ExportFormat::Mp3) throw UsageError("--loop makes a loopable WAV file; MP3 has no loop");
+  const ExportFormat exportFormat = OutputFormat(output, format, {"wav", "mp3"}) == "mp3" ? ExportFormat::Mp3 : ExportFormat::Wav;
+  if (loop && exportFormat == ExportFormat::Mp3) throw UsageError("--loop makes a loopable WAV file; MP3 has no loop");
+  RequireFolder(output);
   setup.ApplyToEngine();
 
   const BarShape bar{static_cast<int>(setup.meter.size()), setup.tempo, setup.divisor};
   ExportRequest request;
   request.file = output;
-  request.format = *format;
+  request.format = exportFormat;
   request.looped = loop;
   request.loopBeats = static_cast<uint32_t>(setup.meter.size());
   if (setup.samples)

@@ -10,7 +10,8 @@ constexpr const char* kRhythmOptions =
     "Rhythm and sound:\n"
     "  --tempo BPM            tempo, 1 to 999 (default 120)\n"
     "  --meter PATTERN        one cell per character: X accented, x plain, _ rest;\n"
-    "                         1 to 99 cells (default Xxxx)\n"
+    "                         1 to 99 cells (default Xxxx); or a formula such as\n"
+    "                         2+2+3 or 5/2, which brings its divisor\n"
     "  --divisor N            cells per beat, 1 to 99 (default 1)\n"
     "  --subbeats PATTERN     subdivision of every beat: s sounding, _ silent;\n"
     "                         up to 99 symbols (default none)\n"
@@ -70,7 +71,8 @@ std::string CommandHelp(std::string_view command) {
                "usage: corvane-cli render -o OUT.wav [OPTIONS]\n"
                "Renders the rhythm to a mono 16-bit 44,100 Hz WAV file.\n"
                "\n"
-               "  -o, --output FILE      the WAV file to write (required)\n") +
+               "  -o, --output FILE      the WAV file to write (required)\n"
+               "  --format wav           write WAV whatever the file's name ends in\n") +
            kLengthOptions +
            "                         (default 10 seconds)\n"
            "  --fadeout              fade out as the metronome's automatic fade-out does;\n"

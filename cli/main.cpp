@@ -7,6 +7,7 @@
 #include "cli/cli_args.h"
 #include "cli/export.h"
 #include "cli/help.h"
+#include "cli/output_name.h"
 #include "cli/play.h"
 #include "cli/render_setup.h"
 #include "engine/engine.h"
@@ -27,15 +28,20 @@ int CannotWrite(const std::string& file, const std::string& why) {
 
 int Render(ArgReader& args) {
   RenderSetup setup;
-  std::string output;
+  std::string output, format;
   while (!args.Done()) {
     std::string o = args.Next();
     if (o == "-o" || o == "--output")
       output = args.Value(o);
+    else if (o == "--format")
+      format = args.Value(o);
     else if (!setup.Take(o, args))
       throw UsageError("unknown option " + o);
   }
   if (output.empty()) throw UsageError("render needs -o OUT.wav");
+  OutputFormat(output, format, {"wav"});
+  RequireFolder(output);
+  if (!setup.notifications.empty()) RequireFolder(setup.notifications);
   setup.ApplyToEngine();
 
   // Streamed to the file; the header is completed once the length is known
@@ -65,6 +71,9 @@ int Render(ArgReader& args) {
 int Formula(ArgReader& args) {
   if (args.Done()) throw UsageError("formula needs a PATTERN");
   std::string pattern = args.Next();
+  if (!IsMeterPattern(pattern))
+    throw UsageError("\"" + pattern + "\" is not a pattern of X, x and _ (for a formula's pattern: corvane-cli layout " +
+                     pattern + ")");
   int divisor = 1;
   while (!args.Done()) {
     std::string o = args.Next();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/engine.h"
+#include "engine/meter.h"
 #include "engine/random.h"
 #include "settings/app_paths.h"
 
@@ -36,11 +37,21 @@ bool RenderSetup::Take(const std::string& o, ArgReader& args) {
     if (tempo < kMinTempo || tempo > kMaxTempo) throw UsageError("--tempo must lie between 1 and 999");
   } else if (o == "--meter") {
     meter = args.Value(o);
-    if (meter.empty() || meter.size() > kMaxMeterCells) throw UsageError("--meter takes 1 to 99 cells");
+    if (!IsMeterPattern(meter)) {
+      // A formula lays out its cells and brings its divisor.
+      const std::optional<MeterLayout> layout = LayoutFormula(meter);
+      if (!layout)
+        throw UsageError("--meter takes cells (X accented, x plain, _ rest) or a formula such as 3+2 or 5/2, not \"" +
+                         meter + "\"");
+      meter = layout->Meter;
+      formulaDivisor = layout->BeatDivisor;
+    }
+    if (meter.size() > kMaxMeterCells) throw UsageError("--meter takes 1 to 99 cells");
   } else if (o == "--divisor") {
     long long d = ParseInteger(o, args.Value(o));
     if (d != ClampDivisor(d)) throw UsageError("--divisor must lie between 1 and 99");
     divisor = static_cast<int>(d);
+    divisorGiven = true;
   } else if (o == "--subbeats") {
     subbeats = args.Value(o);
     if (subbeats.size() > kMaxMeterCells) throw UsageError("--subbeats takes at most 99 symbols");
@@ -110,7 +121,12 @@ bool RenderSetup::Take(const std::string& o, ArgReader& args) {
   return true;
 }
 
-void RenderSetup::ApplyToEngine() const {
+void RenderSetup::ApplyToEngine() {
+  if (formulaDivisor) {
+    if (divisorGiven && divisor != *formulaDivisor)
+      throw UsageError("a meter formula brings its divisor (5/2 is 2); leave out --divisor");
+    divisor = *formulaDivisor;
+  }
   EngineSettings& s = Engine().Settings;
   s.BPM = tempo;
   s.SetMeter(meter);

@@ -24,13 +24,16 @@ struct RenderSetup {
   std::string notifications;
   PracticeSettings practice;
   bool rampRestart = false;
+  std::optional<int> formulaDivisor;  // the divisor of a meter given as a formula
+  bool divisorGiven = false;
 
   // Takes one option (and its value) if it is a render option.
   bool Take(const std::string& option, ArgReader& args);
 
   // Writes the values into the engine and loads the sounds; throws
   // UsageError for a sound file that cannot be read or is no sound.
-  void ApplyToEngine() const;
+  // A meter given as a formula sets the divisor here.
+  void ApplyToEngine();
 };
 
 }  // namespace corvane::cli

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/meter.h"
+#include "settings/diagnostics.h"
 #include "settings/settings_store.h"
 
 namespace corvane {
@@ -66,7 +67,15 @@ void LoadEngineSettings(EngineSettings& s, const SettingsStore& store) {
   s.SetBeatDivisor(store.ReadIntDef("BeatDivisor", defaults::BeatDivisor));
   s.Boost6dB = store.ReadBoolDef("Boost6dB", false);
   s.AudioDev.Set(store.ReadStrDef("AudioDev", ""));
-  s.SetMeter(store.ReadStrDef("Meter", defaults::Meter));
+  // A hand-edited meter may be a formula; anything else would play silence.
+  const std::string meter = store.ReadStrDef("Meter", defaults::Meter);
+  if (const std::optional<MeterLayout> layout = MeterFromText(meter, s.BeatDivisor)) {
+    s.SetMeter(layout->Meter);
+    s.SetBeatDivisor(layout->BeatDivisor);
+  } else {
+    if (!meter.empty()) DebugStr("The stored meter \"" + meter + "\" is no rhythm; the default plays");
+    s.SetMeter(defaults::Meter);
+  }
   s.SetSubbeats(store.ReadStrDef("Subbeats", ""));
   s.Sound1File.Set(store.ReadStrDef("Sound1File", defaults::Sound1File));
   s.Sound2File.Set(store.ReadStrDef("Sound2File", defaults::Sound2File));

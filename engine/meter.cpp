@@ -95,4 +95,13 @@ std::optional<MeterLayout> LayoutFormula(std::string_view formula) {
   return layout;
 }
 
+bool IsMeterPattern(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("Xx_") == std::string_view::npos;
+}
+
+std::optional<MeterLayout> MeterFromText(std::string_view text, int beatDivisor) {
+  if (IsMeterPattern(text)) return MeterLayout{std::string(text), beatDivisor};
+  return LayoutFormula(text);
+}
+
 }  // namespace corvane

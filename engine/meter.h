@@ -26,6 +26,16 @@ struct MeterLayout {
 // or trailing '+' or '/', empty, "0", or a divisor that is not a number).
 std::optional<MeterLayout> LayoutFormula(std::string_view formula);
 
+// Whether a text is a meter pattern the engine plays: cells of X, x and _
+// (SetMeter keeps the first 99).
+bool IsMeterPattern(std::string_view text);
+
+// A meter as it comes from outside (a command line, a preset, the settings
+// file): a pattern stays as it is, with the divisor given beside it; a
+// formula is laid out and brings its own divisor ("3+2" is 1, "5/2" is 2).
+// Nothing for any other text: it would play as silence.
+std::optional<MeterLayout> MeterFromText(std::string_view text, int beatDivisor);
+
 // Lays groups out with a known divisor (no checks on the divisor).
 std::string LayoutGroups(std::string_view groupsText, int beatDivisor);
 

@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "engine/meter.h"
+#include "presets/preset_rhythm.h"
 #include "ui/main/named_widget.h"
+#include "ui/main/user_prompts.h"
 
 namespace corvane {
 
@@ -45,7 +48,7 @@ TfrmEditPreset::TfrmEditPreset(QWidget* owner) : QDialog(owner) {
 
   connect(edtSubbeat, &QLineEdit::textChanged, this, [this] { edtSubbeatChange(); });
   connect(edtName, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -59,8 +62,26 @@ void TfrmEditPreset::FillData(const QString& c, const QString& t, const QString&
 }
 
 Preset TfrmEditPreset::Edited() const {
-  return {edtName->text().toStdString(), edtTempo->text().toStdString(), edtMeter->text().toStdString(),
-          edtSubbeat->text().toStdString(), std::to_string(cmbBeatDivisor->currentIndex() + 1)};
+  // A formula is kept as the cells it lays out, with its own divisor.
+  std::string meter = edtMeter->text().toStdString();
+  int divisor = cmbBeatDivisor->currentIndex() + 1;
+  if (const std::optional<MeterLayout> layout = MeterFromText(meter, divisor); layout && !meter.empty()) {
+    meter = layout->Meter;
+    divisor = layout->BeatDivisor;
+  }
+  return {edtName->text().toStdString(), edtTempo->text().toStdString(), meter, edtSubbeat->text().toStdString(),
+          std::to_string(divisor)};
+}
+
+void TfrmEditPreset::btnOKClick() {
+  // An empty meter keeps the playing one; anything else must be a meter.
+  const std::string meter = edtMeter->text().toStdString();
+  if (!meter.empty() && !MeterFromText(meter, 1)) {
+    ShowSimpleMessage(QString::fromStdString(NoMeterMessage(meter)), this);
+    edtMeter->setFocus();
+    return;
+  }
+  accept();
 }
 
 void TfrmEditPreset::showEvent(QShowEvent* event) {

@@ -27,6 +27,7 @@ class TfrmEditPreset : public QDialog {
  private:
   void edtSubbeatChange();
   void UpdateOK();
+  void btnOKClick();
 
   QLineEdit* edtName = nullptr;
   QLineEdit* edtTempo = nullptr;

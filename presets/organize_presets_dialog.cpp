@@ -198,9 +198,10 @@ void TfrmOrganizePresets::ApplySelected() {
   if (!row) return;
   const Preset& preset = list_.At(*row);
   // A divisor that is no whole number changes nothing, not even the tempo.
-  const std::optional<PresetRhythm> rhythm = RhythmOfPreset(preset, DecimalPoint());
+  std::string why;
+  const std::optional<PresetRhythm> rhythm = RhythmOfPreset(preset, DecimalPoint(), &why);
   if (!rhythm) {
-    ShowSimpleMessage(QStringLiteral("'%1' is not a valid integer value").arg(QString::fromStdString(preset.beatdiv)), this);
+    ShowSimpleMessage(QString::fromStdString(why), this);
     return;
   }
   if (rhythm->tempo) main_.SetTempo(*rhythm->tempo, false);

@@ -6,6 +6,7 @@
 
 #include "engine/engine_limits.h"
 #include "engine/engine_settings.h"
+#include "engine/meter.h"
 
 namespace corvane {
 
@@ -41,14 +42,30 @@ std::optional<long long> ParsePresetDivisor(std::string_view text) {
   return value;
 }
 
-std::optional<PresetRhythm> RhythmOfPreset(const Preset& preset, std::string_view localeDecimalPoint) {
+std::string NoMeterMessage(std::string_view meter) {
+  return "\"" + std::string(meter) +
+         "\" is not a meter. Write it with X (accent), x (beat) and _ (rest), or as a formula such as 3+2 or 5/2.";
+}
+
+std::optional<PresetRhythm> RhythmOfPreset(const Preset& preset, std::string_view localeDecimalPoint, std::string* why) {
   const std::optional<long long> divisor = ParsePresetDivisor(preset.beatdiv);
-  if (!divisor) return std::nullopt;
+  if (!divisor) {
+    if (why) *why = "'" + preset.beatdiv + "' is not a valid integer value";
+    return std::nullopt;
+  }
   PresetRhythm rhythm;
   rhythm.tempo = ParsePresetTempo(preset.tempo, localeDecimalPoint);
-  if (!preset.meter.empty()) rhythm.meter = preset.meter;
-  rhythm.subbeats = preset.submeter;
   rhythm.beatDivisor = ClampDivisor(*divisor);
+  if (!preset.meter.empty()) {
+    const std::optional<MeterLayout> layout = MeterFromText(preset.meter, rhythm.beatDivisor);
+    if (!layout) {
+      if (why) *why = NoMeterMessage(preset.meter);
+      return std::nullopt;
+    }
+    rhythm.meter = layout->Meter;
+    rhythm.beatDivisor = layout->BeatDivisor;
+  }
+  rhythm.subbeats = preset.submeter;
   return rhythm;
 }
 

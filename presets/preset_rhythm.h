@@ -27,9 +27,15 @@ struct PresetRhythm {
   int beatDivisor = 1;               // held by ClampDivisor
 };
 
-// What applying the preset changes. Nothing at all when its divisor is not a
-// whole number: a bad divisor is found before anything else changes.
-std::optional<PresetRhythm> RhythmOfPreset(const Preset& preset, std::string_view localeDecimalPoint);
+// What applying the preset changes: a meter written as a formula is laid
+// out and brings its divisor. Nothing at all, and in *why the message that
+// says so, when its divisor is not a whole number or its meter is neither
+// cells nor a formula (it would play silence).
+std::optional<PresetRhythm> RhythmOfPreset(const Preset& preset, std::string_view localeDecimalPoint,
+                                           std::string* why = nullptr);
+
+// The message for a meter text that is neither cells nor a formula.
+std::string NoMeterMessage(std::string_view meter);
 
 // The current rhythm under a name, as "Save As..." stores it.
 Preset PresetOfRhythm(std::string name, const EngineSettings& settings);

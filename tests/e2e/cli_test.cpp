@@ -284,6 +284,42 @@ TEST_F(Cli, PrintsFormulasAndLayouts) {
   EXPECT_EQ(RunCli("formula X_x_x --divisor 2").output, "5/2\n");
   EXPECT_EQ(RunCli("layout 5/2").output, "X_x_x 2\n");
   EXPECT_EQ(RunCli("layout 7/9").output, "X___x__ 4\n");
+  EXPECT_EQ(RunCli("formula 3+2").exitCode, 2);  // a formula is no pattern
+}
+
+TEST_F(Cli, AMeterIsCellsOrAFormulaNeverSilence) {
+  // A formula plays as the cells it lays out, with its divisor.
+  for (const auto& [formula, cells] : {std::pair{"3+2", " --meter XxxXx"}, {"5/2", " --meter X_x_x --divisor 2"},
+                                       {"2+2+3", " --meter XxXxXxx"}}) {
+    ASSERT_EQ(RunCli("render -o " + Out("f.wav") + " --seconds 3 --seed 1 --meter " + formula).exitCode, 0) << formula;
+    ASSERT_EQ(RunCli("render -o " + Out("c.wav") + " --seconds 3 --seed 1" + cells).exitCode, 0) << cells;
+    EXPECT_EQ(ReadWav(dir / "f.wav"), ReadWav(dir / "c.wav")) << formula;
+  }
+  for (const char* wrong : {" --meter 7x8", " --meter 3+", " --meter 5/2 --divisor 3", " --meter Xyx"}) {
+    const auto r = RunCli("render -o " + Out("x.wav") + " --seconds 1" + wrong);
+    EXPECT_EQ(r.exitCode, 2) << wrong;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.wav"));
+}
+
+TEST_F(Cli, OutputsAreWhatTheySay) {
+  // An ending that is not written, a missing length, a missing folder: refused,
+  // and nothing is written or created.
+  for (const std::string& wrong :
+       {"render -o " + Out("x.flac") + " --seconds 1", "export -o " + Out("x.ogg") + " --bars 1",
+        "export -o " + Out("x.wav"), "render -o " + Out("no/such/x.wav") + " --seconds 1",
+        "export -o " + Out("no/x.wav") + " --bars 1",
+        "render -o " + Out("x.wav") + " --seconds 1 --notifications " + Out("no/beats.txt")}) {
+    const auto r = RunCli(wrong);
+    EXPECT_EQ(r.exitCode, 2) << wrong;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << wrong << "\n" << r.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+  for (const char* name : {"x.flac", "x.ogg", "x.wav"}) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+  // Said in so many words: written as asked.
+  EXPECT_EQ(RunCli("render -o " + Out("x.raw") + " --format wav --seconds 1").exitCode, 0);
+  EXPECT_EQ(RunCli("export -o " + Out("x.bin") + " --format mp3 --bars 1").exitCode, 0);
+  EXPECT_EQ(RunCli("export -o " + Out("noending") + " --bars 1").exitCode, 0);  // WAV
 }
 
 TEST_F(Cli, ShippedSoundsAreCleanClicks) {

@@ -144,6 +144,9 @@ class PresetsTest : public WindowTest {
     QTest::newRow("above the slider's range") << Preset{"a", "300", "X", "", "1"} << 300.0 << "X" << "" << 1 << 0;
     QTest::newRow("a bad divisor applies nothing") << Preset{"a", "120", "Xxxx", "", "x2"} << 150.0 << "XxxxXxx"
                                                    << "sss" << 1 << 1;
+    QTest::newRow("a formula plays its cells") << Preset{"a", "120", "3+2", "", "2"} << 120.0 << "XxxXx" << "" << 1 << 0;
+    QTest::newRow("a meter that would be silence applies nothing") << Preset{"a", "120", "7x8", "", "1"} << 150.0
+                                                                   << "XxxxXxx" << "sss" << 1 << 1;
   }
   void apply() {
     QFETCH(Preset, preset);
@@ -168,15 +171,20 @@ class PresetsTest : public WindowTest {
 
   void edit_data() {
     QTest::addColumn<QString>("subbeats");  // typed into the editor
+    QTest::addColumn<QString>("meter");     // typed into the editor, when not empty
     QTest::addColumn<bool>("ok");           // OK pressed (else Cancel)
     QTest::addColumn<bool>("okEnabled");
     QTest::addColumn<QString>("divisorShown");
     QTest::addColumn<Preset>("stored");
     const Preset beta{"Beta", "60", "X_x_x", "", "2"};
-    QTest::newRow("rename and retime") << "" << true << true << "2 units" << Preset{"Zeta", "66", "X_x_x", "", "2"};
-    QTest::newRow("subdivisions reset the divisor") << "ss" << true << true << "No" << Preset{"Zeta", "66", "X_x_x", "ss", "1"};
-    QTest::newRow("a wrong pattern disables OK") << "s2" << false << false << "No" << beta;
-    QTest::newRow("cancel keeps it") << "" << false << true << "2 units" << beta;
+    QTest::newRow("rename and retime") << "" << "" << true << true << "2 units" << Preset{"Zeta", "66", "X_x_x", "", "2"};
+    QTest::newRow("subdivisions reset the divisor") << "ss" << "" << true << true << "No" << Preset{"Zeta", "66", "X_x_x", "ss", "1"};
+    QTest::newRow("a wrong pattern disables OK") << "s2" << "" << false << false << "No" << beta;
+    QTest::newRow("cancel keeps it") << "" << "" << false << true << "2 units" << beta;
+    QTest::newRow("a formula is kept as its cells") << "" << "3+2" << true << true << "2 units"
+                                                    << Preset{"Zeta", "66", "XxxXx", "", "1"};
+    // OK says why, and the editor stays open for a better meter (here: Cancel).
+    QTest::newRow("a meter that would be silence is refused") << "" << "7x8" << true << true << "2 units" << beta;
   }
   void edit() {
     WritePresets(kThree);
@@ -184,6 +192,7 @@ class PresetsTest : public WindowTest {
     Open();
     ClickRow(1);  // Beta, applied
     QFETCH(QString, subbeats);
+    QFETCH(QString, meter);
     QFETCH(bool, ok);
     bool okEnabled = false;
     QString divisorShown;
@@ -191,9 +200,11 @@ class PresetsTest : public WindowTest {
       FindControl<QLineEdit>(editor, "edtName")->setText("Zeta");
       FindControl<QLineEdit>(editor, "edtTempo")->setText("66");
       if (!subbeats.isEmpty()) FindControl<QLineEdit>(editor, "edtSubbeat")->setText(subbeats);
+      if (!meter.isEmpty()) FindControl<QLineEdit>(editor, "edtMeter")->setText(meter);
       okEnabled = FindControl<QPushButton>(editor, "btnOK")->isEnabled();
       divisorShown = FindControl<QComboBox>(editor, "cmbBeatDivisor")->currentText();
       FindControl<QPushButton>(editor, ok ? "btnOK" : "CancelBtn")->click();
+      if (editor->isVisible()) FindControl<QPushButton>(editor, "CancelBtn")->click();
     });
     In<QPushButton>("BitBtn1")->click();
     QCOMPARE(okEnabled, DATA(bool, okEnabled));
@@ -205,7 +216,8 @@ class PresetsTest : public WindowTest {
     // The edited (or unchanged) preset is applied either way.
     QCOMPARE(S().BPM.load(), std::stod(stored.tempo));
     QCOMPARE(QString::fromStdString(S().Subbeats.Get()), QString::fromStdString(stored.submeter));
-    if (ok) QCOMPARE(FileText(), PresetFileText(organizer->List().Presets()));
+    QCOMPARE(sandbox->messages.size(), meter == "7x8" ? 1 : 0);
+    if (ok && sandbox->messages.isEmpty()) QCOMPARE(FileText(), PresetFileText(organizer->List().Presets()));
   }
 
   void deleteAndSearch() {

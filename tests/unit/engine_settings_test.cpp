@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 #include <limits>
 
@@ -60,6 +62,16 @@ TEST_F(EngineSettingsTest, StoredValuesThatCannotPlayAreCorrected) {
   EXPECT_EQ(s.BeatDivisor, 1);
   EXPECT_EQ(s.Meter.Get(), "Xxxx");
   EXPECT_EQ(s.Subbeats.Get().size(), 99u);
+
+  // A meter typed into the file by hand: a formula plays its cells, anything
+  // else the default, never silence.
+  for (const auto& [stored, meter, divisor] : {std::tuple{"2+2+3", "XxXxXxx", 1}, {"5/2", "X_x_x", 2},
+                                               {"X_x", "X_x", 1}, {"7x8", "Xxxx", 1}, {"abc", "Xxxx", 1}}) {
+    store.WriteStr("Meter", stored);
+    LoadEngineSettings(s, store);
+    EXPECT_EQ(s.Meter.Get(), meter) << stored;
+    EXPECT_EQ(s.BeatDivisor, divisor) << stored;
+  }
 }
 
 TEST_F(EngineSettingsTest, StoredTempoAndDivisorAreHeldToWhatCanPlay) {

@@ -193,11 +193,20 @@ TEST(PresetRhythm, WhatApplyingAPresetChanges) {
       {{"a", "120", "X", "", "99999999999999999999"}, ".", false, std::nullopt, std::nullopt, 1},
       {{"a", "120", "X", "", "0"}, ".", true, 120, "X", 1},      // held within 1..99
       {{"a", "120", "X", "", "500"}, ".", true, 120, "X", 99},
+      {{"a", "120", "3+2", "", "2"}, ".", true, 120, "XxxXx", 1},  // a formula brings its divisor
+      {{"a", "120", "5/2", "", "1"}, ".", true, 120, "X_x_x", 2},
+      {{"a", "120", "7/8x", "", "1"}, ".", false, std::nullopt, std::nullopt, 1},  // would play silence
+      {{"a", "120", "Xox", "", "1"}, ".", false, std::nullopt, std::nullopt, 1},
   };
   for (const Case& c : cases) {
-    const auto rhythm = RhythmOfPreset(c.preset, c.decimalPoint);
+    std::string why;
+    const auto rhythm = RhythmOfPreset(c.preset, c.decimalPoint, &why);
     ASSERT_EQ(rhythm.has_value(), c.applies) << c.preset.tempo << " " << c.preset.beatdiv;
-    if (!rhythm) continue;
+    if (!rhythm) {
+      EXPECT_NE(why.find(c.preset.meter == "X" ? c.preset.beatdiv : "\"" + c.preset.meter + "\" is not a meter"),
+                std::string::npos) << why;
+      continue;
+    }
     EXPECT_EQ(rhythm->tempo, c.tempo) << c.preset.tempo;
     EXPECT_EQ(rhythm->meter, c.meter) << c.preset.meter;
     EXPECT_EQ(rhythm->subbeats, c.preset.submeter);
