@@ -18,15 +18,11 @@ constexpr long long kMaxSamples = (4294967295ll - 36) / 2;
 
 void LoadOrFail(SoundSlot slot, const std::string& given, const char* shipped, bool boost) {
   const std::filesystem::path file = given.empty() ? ProgramDataDir() / shipped : std::filesystem::path(given);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec))
-    throw UsageError("sound file \"" + file.string() + "\" does not exist");
-  try {
-    Engine().Sounds.Load(slot, file, boost);
-  } catch (const WaveFileError& e) {
-    throw UsageError(e.what());
+  if (const std::optional<std::string> why = Engine().Sounds.LoadPlayable(slot, file, boost)) {
+    std::string text = "sound file " + *why;
+    if (!text.empty() && text.back() == '.') text.pop_back();  // one line, as every usage error
+    throw UsageError(text);
   }
-  if (!Engine().Sounds.Valid(slot)) throw UsageError("\"" + file.string() + "\" is not a RIFF WAVE sound file");
 }
 
 }  // namespace

@@ -120,6 +120,13 @@ void ChangeSound(SoundSlot slot, const std::string& fileName) {
   (slot == SoundSlot::Sound1 ? e.Settings.Sound1File : e.Settings.Sound2File).Set(fileName);
 }
 
+std::optional<std::string> ChooseSound(SoundSlot slot, const std::string& fileName) {
+  EngineGlobals& e = Engine();
+  if (auto why = e.Sounds.LoadPlayable(slot, fileName, e.Settings.Boost6dB)) return why;
+  (slot == SoundSlot::Sound1 ? e.Settings.Sound1File : e.Settings.Sound2File).Set(fileName);
+  return std::nullopt;
+}
+
 void SetMasterPan(int pan) {
   EngineGlobals& e = Engine();
   e.Settings.MasterPan = pan;

@@ -1,6 +1,7 @@
 #pragma once
 // The audio engine's life: start-up, the output device and its buffers,
 // master volume and balance, re-initialisation and shutdown.
+#include <optional>
 #include <string>
 
 #include "engine/sound_bank.h"
@@ -33,6 +34,10 @@ void ChangeBufferSizeFactor(int factor, const std::string& deviceGuidText);
 // Loads fileName into Sound 1 or Sound 2 and then records it as that sound's
 // file. Throws WaveFileError when the file cannot be opened (nothing changes).
 void ChangeSound(SoundSlot slot, const std::string& fileName);
+// The same for a sound the user chose: only a playable sound replaces the
+// old one and its file name; otherwise nothing changes and the reason is
+// returned.
+std::optional<std::string> ChooseSound(SoundSlot slot, const std::string& fileName);
 
 bool OutputReady();
 uint32_t OutputInitError();

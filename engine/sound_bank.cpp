@@ -74,16 +74,34 @@ void SoundBank::Load(SoundSlot slot, const std::filesystem::path& fileName, bool
   Publish(slot);
 }
 
+std::optional<std::string> SoundBank::LoadPlayable(SoundSlot slot, const std::filesystem::path& fileName, bool boost6dB) {
+  TWave fresh;
+  try {
+    LoadSound(fresh, fileName, boost6dB);
+  } catch (const WaveFileError& e) {
+    return e.what();
+  }
+  if (!fresh.Valid()) return "\"" + fileName.string() + "\" is not a RIFF WAVE sound file.";
+  waves_[Index(slot)] = std::move(fresh);
+  Publish(slot);
+  return std::nullopt;
+}
+
 void SoundBank::Startup(const EngineSettings& settings, const std::filesystem::path& bellFile) {
   const bool boost = settings.Boost6dB;
   const std::filesystem::path files[3] = {settings.Sound1File.Get(), settings.Sound2File.Get(), bellFile};
   for (size_t i = 0; i < 3; ++i) {
+    startupErrors_[i].clear();
     std::error_code ec;
-    if (!std::filesystem::exists(files[i], ec)) continue;
+    if (!std::filesystem::exists(files[i], ec)) {
+      if (ec) startupErrors_[i] = "\"" + files[i].string() + "\": " + ec.message() + ".";  // there may be one
+      continue;
+    }
     try {
       Load(static_cast<SoundSlot>(i), files[i], boost);
     } catch (const WaveFileError& e) {
       DebugStr(e.what());
+      startupErrors_[i] = e.what();
     }
   }
 }

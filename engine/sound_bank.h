@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/shared_value.h"
@@ -44,6 +46,12 @@ class SoundBank {
   // Loads a file into one sound and publishes it. Throws WaveFileError when
   // the file cannot be opened; the sound then keeps what it had.
   void Load(SoundSlot slot, const std::filesystem::path& fileName, bool boost6dB);
+  // Loads a file into one sound only when it gives a playable sound; else
+  // the sound keeps what it had, and the reason is returned.
+  std::optional<std::string> LoadPlayable(SoundSlot slot, const std::filesystem::path& fileName, bool boost6dB);
+  // Why a file of the settings that exists could not be loaded at start-up
+  // (empty when it loaded, or was not there).
+  const std::string& StartupError(SoundSlot slot) const { return startupErrors_[Index(slot)]; }
 
   void Clear();
 
@@ -56,6 +64,7 @@ class SoundBank {
 
   TWave waves_[3];
   SharedValue<SoundSamples> published_[3];
+  std::string startupErrors_[3];
 };
 
 }  // namespace corvane

@@ -30,16 +30,15 @@ std::atomic<double>& RatioFor(EngineSettings& s, int index) {
   return *ratios[index];
 }
 
-// A sound that cannot be loaded is reported; the file setting takes the
-// chosen name all the same, so the choice is kept for the next start.
-void LoadSound(SoundSlot slot, const std::string& path, bool refillTap) {
-  try {
-    ChangeSound(slot, path);
-    if (refillTap) FillTapBuffer();
-  } catch (const WaveFileError& error) {
-    (slot == SoundSlot::Sound1 ? Engine().Settings.Sound1File : Engine().Settings.Sound2File).Set(path);
-    ShowSimpleMessage(QString::fromStdString(error.what()));
+// A sound that cannot be used is reported, and the one playing stays, with
+// its name: a name is kept only for a sound that loaded.
+bool LoadSound(SoundSlot slot, const std::string& path, bool refillTap) {
+  if (const std::optional<std::string> why = ChooseSound(slot, path)) {
+    ShowSimpleMessage(QString::fromStdString(*why));  // it names the file
+    return false;
   }
+  if (refillTap) FillTapBuffer();
+  return true;
 }
 
 }  // namespace
@@ -125,11 +124,13 @@ void TfrmOptions::SoundComboOpened(SoundCombo* combo) {
 }
 
 void TfrmOptions::cmbDownBeatfilenamePicked(const QString& path) {
-  LoadSound(SoundSlot::Sound1, path.toStdString(), false);
+  if (!LoadSound(SoundSlot::Sound1, path.toStdString(), false))
+    SetSoundComboText(0, QString::fromStdString(Engine().Settings.Sound1File.Get()));
 }
 
 void TfrmOptions::cmbBeatfilenamePicked(const QString& path) {
-  LoadSound(SoundSlot::Sound2, path.toStdString(), true);
+  if (!LoadSound(SoundSlot::Sound2, path.toStdString(), true))
+    SetSoundComboText(1, QString::fromStdString(Engine().Settings.Sound2File.Get()));
 }
 
 void TfrmOptions::Browse(int slot) {
@@ -140,8 +141,7 @@ void TfrmOptions::Browse(int slot) {
   const QString file =
       ChooseFile({this, FileDialogKind::Open, folder, QStringLiteral("Metronome Audio Files (*.wav *.mwav)")});
   if (file.isEmpty()) return;
-  LoadSound(slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, file.toStdString(), false);
-  SetSoundComboText(slot, file);
+  if (LoadSound(slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, file.toStdString(), false)) SetSoundComboText(slot, file);
 }
 
 void TfrmOptions::ComboBoxEx1Picked(int index) {

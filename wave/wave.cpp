@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/engine_limits.h"
+#include "settings/user_file.h"
 
 namespace corvane {
 
@@ -67,11 +68,10 @@ std::vector<uint8_t> PcmMono16Format() {
 }
 
 void TWave::LoadFromFile(const std::filesystem::path& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw WaveFileError("Cannot open file \"" + fileName.string() + "\".");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw WaveFileError("Cannot read file \"" + fileName.string() + "\".");
-  LoadFromBytes(std::move(bytes));
+  FileRead file = ReadUserFile(fileName, kMaxWaveFileBytes);
+  if (file.status == FileRead::Status::Missing) throw WaveFileError("\"" + fileName.string() + "\" does not exist.");
+  if (!file.Ok()) throw WaveFileError("\"" + fileName.string() + "\" " + file.error + ".");
+  LoadFromBytes(std::vector<uint8_t>(file.bytes.begin(), file.bytes.end()));
 }
 
 void TWave::LoadFromBytes(std::vector<uint8_t> bytes) {

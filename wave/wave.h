@@ -9,6 +9,9 @@
 namespace corvane {
 
 // Raised when a sound file exists but cannot be opened or read.
+// Far more than any click sound: a minute of 96 kHz stereo 32-bit audio.
+inline constexpr uint64_t kMaxWaveFileBytes = 64ull << 20;
+
 class WaveFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -40,7 +43,8 @@ class TWave {
   TWave() = default;
 
   // Replaces the image by the file's bytes; throws WaveFileError when the
-  // file cannot be opened or read (the image is then left as it was).
+  // file cannot be opened or read, is no regular file or is larger than
+  // kMaxWaveFileBytes (the image is then left as it was).
   void LoadFromFile(const std::filesystem::path& fileName);
   void LoadFromBytes(std::vector<uint8_t> bytes);
 

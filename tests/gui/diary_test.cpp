@@ -82,9 +82,24 @@ class DiaryTest : public WindowTest {
     Edit()->moveCursor(QTextCursor::Start);
     Click("ToolButton4");
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    QCOMPARE(Edit()->document()->lastBlock().text(), today);
+    QCOMPARE(Edit()->document()->lastBlock().text(), today + " ");
     QCOMPARE(Edit()->document()->blockCount(), 3);
     QCOMPARE(Edit()->textCursor().position(), Edit()->document()->characterCount() - 1);  // write on after it
+    QTest::keyClicks(diary->focusWidget(), "scales");
+    QCOMPARE(Edit()->document()->lastBlock().text(), today + " scales");
+  }
+
+  void itOpensReadyToWriteAtTheEnd() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "Monday");
+    Click("BitBtn1");
+    Edit()->moveCursor(QTextCursor::Start);
+    Open();  // again: the text and the caret at its end have the focus
+    QCOMPARE(diary->focusWidget(), static_cast<QWidget*>(Edit()));
+    QTest::keyClicks(diary->focusWidget(), " Scales at 96 BPM");
+    QCOMPARE(Edit()->toPlainText(), QString("Monday Scales at 96 BPM"));
+    QVERIFY(!FindControl<QToolButton>(diary, "ToolButton1")->isChecked());
   }
 
   void aNewDiaryWindowShowsTheSameFormatting() {

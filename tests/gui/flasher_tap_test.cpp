@@ -63,7 +63,9 @@ class FlasherTapTest : public WindowTest {
     TapAt(uint32_t(taps[0]));
     QVERIFY(main->IsTapping());
     QVERIFY(!TapLabel()->isHidden());
-    QVERIFY(!main->TapTimer()->Enabled());  // a single tap never times out
+    // A lone tap ends after three beats of the slowest tempo: 4.5 s at 40.
+    QVERIFY(main->TapTimer()->Enabled());
+    QCOMPARE(int(main->TapTimer()->Interval()), 4500);
     for (int i = 1; i < taps.size(); ++i) TapAt(uint32_t(taps[i]));
     QCOMPARE(Bpm(), DATA(double, bpm));
     QVERIFY(main->TapTimer()->Enabled());
@@ -80,6 +82,18 @@ class FlasherTapTest : public WindowTest {
     TapAt(60000);  // a new sequence: the pause before it does not count
     TapAt(60500);
     QCOMPARE(Bpm(), 120.0);
+
+    // A stray tap, long before the next taps: it ends on its own (its 4.5 s
+    // shortened here) and the next eight taps at 100 BPM give 100, not 40.
+    QTRY_VERIFY_WITH_TIMEOUT(!main->IsTapping(), 5000);
+    TapAt(100000);
+    QCOMPARE(int(main->TapTimer()->Interval()), 4500);
+    main->TapTimer()->SetEnabled(false);
+    main->TapTimer()->SetInterval(20);
+    main->TapTimer()->SetEnabled(true);
+    QTRY_VERIFY(!main->IsTapping());
+    for (uint32_t tap = 0; tap < 8; ++tap) TapAt(110000 + 600 * tap);
+    QCOMPARE(Bpm(), 100.0);
   }
 
   void otherEndsOfASequence() {

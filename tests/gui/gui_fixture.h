@@ -51,7 +51,10 @@ class GuiSandbox {
       answers.pop_front();
       return a;
     });
-    SetShellOpener([this](const QUrl& url) { opened.push_back(url); });
+    SetShellOpener([this](const QUrl& url) {
+      opened.push_back(url);
+      return desktopOpens;
+    });
     SetFileChooser([this](const FileRequest& r) {
       fileRequests.push_back(r.folder);
       if (chosenFiles.empty()) return QString();
@@ -79,6 +82,7 @@ class GuiSandbox {
   bool checkBoxAnswer = false;  // what the user ticks in a box's check box
   QStringList messages;
   QList<QUrl> opened;
+  bool desktopOpens = true;  // whether a program opens what the shell is asked to open
   QStringList chosenFiles;   // what the file dialogs answer, in turn; empty: cancelled
   QStringList fileRequests;  // the folder or proposed file of each file dialog
 

@@ -43,8 +43,10 @@ class MainWindowTest : public WindowTest {
     return checked;
   }
   void Wheel(int delta, Qt::KeyboardModifiers mods) {
-    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta), Qt::NoButton, mods,
-                      Qt::NoScrollPhase, false);
+    // With Alt, X11 reports the wheel as a sideways scroll.
+    const QPoint angle = mods & Qt::AltModifier ? QPoint(delta, 0) : QPoint(0, delta);
+    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), angle, Qt::NoButton, mods, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(window, &event);
   }
   // A rhythm, tempo and volume that no key row produces.
@@ -359,24 +361,26 @@ class MainWindowTest : public WindowTest {
   void wheel_data() {
     QTest::addColumn<double>("bpm");
     QTest::addColumn<QList<int>>("deltas");
-    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<int>("mods");
     QTest::addColumn<double>("expBpm");
     QTest::addColumn<int>("expVolume");
-    QTest::newRow("one notch away") << 120.0 << QList<int>{120} << false << 121.0 << -1000;
-    QTest::newRow("one notch toward") << 120.0 << QList<int>{-120} << false << 119.0 << -1000;
-    QTest::newRow("two notches pass MaxBPM") << 207.0 << QList<int>{240} << false << 209.0 << -1000;
-    QTest::newRow("less than a notch does nothing") << 120.0 << QList<int>{119} << false << 120.0 << -1000;
-    QTest::newRow("smooth scrolling adds up") << 120.0 << QList<int>{15, 15, 15, 15, 15, 15, 15, 15} << false << 121.0
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+    QTest::newRow("one notch away") << 120.0 << QList<int>{120} << none << 121.0 << -1000;
+    QTest::newRow("one notch toward") << 120.0 << QList<int>{-120} << none << 119.0 << -1000;
+    QTest::newRow("two notches pass MaxBPM") << 207.0 << QList<int>{240} << none << 209.0 << -1000;
+    QTest::newRow("less than a notch does nothing") << 120.0 << QList<int>{119} << none << 120.0 << -1000;
+    QTest::newRow("smooth scrolling adds up") << 120.0 << QList<int>{15, 15, 15, 15, 15, 15, 15, 15} << none << 121.0
                                               << -1000;
-    QTest::newRow("Ctrl: one notch louder") << 120.0 << QList<int>{120} << true << 120.0 << -880;
-    QTest::newRow("Ctrl: small turns count") << 120.0 << QList<int>{-30, -30} << true << 120.0 << -1060;
+    QTest::newRow("Ctrl: one notch louder") << 120.0 << QList<int>{120} << ctrl << 120.0 << -880;
+    QTest::newRow("Ctrl: small turns count") << 120.0 << QList<int>{-30, -30} << ctrl << 120.0 << -1060;
+    QTest::newRow("Alt: a notch as usual") << 120.0 << QList<int>{-120} << alt << 119.0 << -1000;
+    QTest::newRow("Ctrl+Alt: louder") << 120.0 << QList<int>{120} << (ctrl | alt) << 120.0 << -880;
   }
   void wheel() {
     Create();
     window->SetTempo(DATA(double, bpm), false);
-    QFETCH(bool, ctrl);
     QFETCH(QList<int>, deltas);
-    for (int delta : deltas) Wheel(delta, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    for (int delta : deltas) Wheel(delta, Qt::KeyboardModifiers(DATA(int, mods)));
     QCOMPARE(S().BPM.load(), DATA(double, expBpm));
     QCOMPARE(S().MasterVol.load(), DATA(int, expVolume));
   }
@@ -421,9 +425,11 @@ class MainWindowTest : public WindowTest {
   void quickCommands() {
     Create();
     SetRhythm("Xxxx", 1, "sss");
+    window->BeatAndTimeUpdate(3, 2);  // the last beat of an earlier playback
     QAction* action = window->findChild<QAction*>(DATA(QString, action));
     QVERIFY(action);
     action->trigger();
+    QCOMPARE(Label("lblBeat")->text(), QString("-"));  // it belonged to the old rhythm
     QCOMPARE(QString::fromStdString(S().Meter.Get()), DATA(QString, meter));
     QCOMPARE(S().BeatDivisor.load(), DATA(int, divisor));
     QCOMPARE(QString::fromStdString(S().Subbeats.Get()), DATA(QString, subbeats));
@@ -433,6 +439,10 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(CheckedItems("Subdivisions"), subsChecked.isEmpty() ? QStringList() : QStringList{subsChecked});
     for (const char* style : {"Latin styles", "Flamenco styles"}) QCOMPARE(CheckedItems(style), QStringList());
     QCOMPARE(Label("lblMeter")->geometry().right() + 1, 236);  // right edge stays
+    // Even "2+3+2+2+2+1/3" fits between the title and the edge, whole.
+    QLabel* meter = Label("lblMeter");
+    QVERIFY(meter->x() > Label("lblMeterTitle")->geometry().right());
+    QVERIFY(QFontMetrics(meter->font()).horizontalAdvance(meter->text()) <= meter->width());
   }
 
   void checkmarksFollowEveryChange() {
@@ -469,6 +479,13 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(sandbox->opened.size(), 1);
     QCOMPARE(sandbox->opened[0].toLocalFile(), QString::fromStdString((sandbox->dir / "ZKHelp.pdf").string()));
     QCOMPARE(QDir::currentPath(), QString::fromStdString(sandbox->dir.string()));
+    QCOMPARE(sandbox->messages, QStringList());
+
+    sandbox->desktopOpens = false;  // no PDF viewer: said, with the file's place
+    Control<QAction>("mniUserManual")->trigger();
+    QCOMPARE(sandbox->messages.size(), 1);
+    QVERIFY(sandbox->messages[0].startsWith("The manual could not be opened"));
+    QVERIFY(sandbox->messages[0].endsWith(sandbox->opened[0].toLocalFile()));
   }
 
   void tempoLabel_data() {
@@ -599,10 +616,16 @@ class MainWindowTest : public WindowTest {
                                      << "gone.wav" << false;
     QTest::newRow("no default either") << false << int(MsgAnswer::Ok) << missing + "You will be prompted to choose one."
                                        << "gone.wav" << false;
+    QTest::newRow("there but unreadable") << true << int(MsgAnswer::Ok)
+                                          << "\"sounds.wav\" is a folder, not a file.\r\rYou will be prompted to choose one."
+                                          << "sounds.wav" << false;
   }
   void startupSounds() {
     QFETCH(bool, defaultPresent);
-    Create(true, [](SettingsStore& s) { s.WriteStr("Sound1File", "gone.wav"); });
+    QFETCH(QString, sound1File);
+    std::filesystem::create_directories(sandbox->dir / "sounds.wav");
+    const std::string stored = sound1File == "sounds.wav" ? "sounds.wav" : "gone.wav";
+    Create(true, [&](SettingsStore& s) { s.WriteStr("Sound1File", stored); });
     if (!defaultPresent) std::filesystem::remove(sandbox->dir / "Click 02b.mwav");
     sandbox->answers = {MsgAnswer(DATA(int, answer))};
     QWidget* modal = nullptr;
@@ -615,7 +638,6 @@ class MainWindowTest : public WindowTest {
     closer.start(0);
     window->RunStartupSequence();
     QCOMPARE(sandbox->messages, QStringList{DATA(QString, message)});
-    QFETCH(QString, sound1File);
     QCOMPARE(QString::fromStdString(S().Sound1File.Get()), sound1File);
     QFETCH(bool, sound1Valid);
     QCOMPARE(Engine().Sounds.Valid(SoundSlot::Sound1), sound1Valid);

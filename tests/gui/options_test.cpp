@@ -17,6 +17,7 @@
 #include "engine/audio_engine.h"
 #include "engine/streaming.h"
 #include "gui_fixture.h"
+#include "settings/atomic_file.h"
 #include "settings/colour_box.h"
 #include "settings/quiet_setters.h"
 #include "settings/sound_combo.h"
@@ -208,11 +209,19 @@ class OptionsTest : public WindowTest {
     QCOMPARE(QString::fromStdString(S().Sound2File.Get()), QString("kit/b.mwav"));
     QVERIFY(Engine().Sounds.Valid(SoundSlot::Sound2));
 
-    Pick(Option<SoundCombo>("cmbDownBeatfilename"), "kit/missing.wav");  // reported; the name is kept
-    QCOMPARE(sandbox->messages.size(), 1);
-    QCOMPARE(QString::fromStdString(S().Sound1File.Get()), QString("kit/missing.wav"));
+    // What cannot be used is reported, and the sound and its name stay.
+    Pick(Option<SoundCombo>("cmbDownBeatfilename"), "kit/missing.wav");
+    QVERIFY(WriteFileAtomically(sandbox->dir / "kit" / "broken.wav", "no sound"));
+    Pick(Option<SoundCombo>("cmbDownBeatfilename"), "kit/broken.wav");
+    Pick(Option<SoundCombo>("cmbDownBeatfilename"), "kit/folder.wav");
+    QCOMPARE(sandbox->messages, (QStringList{"\"kit/missing.wav\" does not exist.",
+                                             "\"kit/broken.wav\" is not a RIFF WAVE sound file.",
+                                             "\"kit/folder.wav\" is a folder, not a file."}));
+    QCOMPARE(QString::fromStdString(S().Sound1File.Get()), QString("Click 02b.mwav"));
+    QCOMPARE(Option<SoundCombo>("cmbDownBeatfilename")->currentText(), QString("Click 02b.mwav"));
     QVERIFY(Engine().Sounds.Valid(SoundSlot::Sound1));  // the old sound still plays
 
+    Pick(Option<SoundCombo>("cmbDownBeatfilename"), "kit/b.mwav");
     sandbox->chosenFiles = {"kit/A.WAV"};
     Option<QToolButton>("BitBtn2")->click();
     QCOMPARE(sandbox->fileRequests, QStringList{"kit/"});  // the dialog opens in the sound's folder

@@ -255,7 +255,7 @@ void TfrmLogDialog::ToolButton4Click() {
   QTextCharFormat plain = RichEdit->currentCharFormat();
   plain.setFontWeight(QFont::Normal);
   plain.setFontItalic(false);
-  cursor.insertText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), plain);
+  cursor.insertText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QLatin1Char(' '), plain);
   RichEdit->setTextCursor(cursor);  // go on writing after the date
   RichEdit->setFocus();
 }
@@ -276,6 +276,14 @@ void TfrmLogDialog::BitBtn1Click() {
 }
 
 void TfrmLogDialog::reject() { BitBtn1Click(); }
+
+void TfrmLogDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Ready to write on: the first word typed goes into the text, after what
+  // is there, never to a tool button (where a space would toggle bold).
+  RichEdit->moveCursor(QTextCursor::End);
+  RichEdit->setFocus();
+}
 
 void TfrmLogDialog::closeEvent(QCloseEvent* event) {
   // The title bar's close saves as OK does.

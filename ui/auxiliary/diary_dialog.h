@@ -29,6 +29,7 @@ class TfrmLogDialog : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;  // Esc acts as OK
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();

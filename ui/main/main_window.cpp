@@ -266,14 +266,24 @@ void TfrmMain::SetOptions(TfrmOptions* options) {
 void TfrmMain::CheckStartupSound(int slot) {
   EngineSettings& s = Engine().Settings;
   const std::string file = slot == 0 ? s.Sound1File.Get() : s.Sound2File.Get();
-  if (std::filesystem::exists(file)) return;
+  const std::string& unreadable = Engine().Sounds.StartupError(slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2);
+  if (!unreadable.empty()) {
+    // There, but not to be read: said, and the options open for another.
+    ShowMessage({nullptr, kAppTitle,
+                 QString::fromStdString(unreadable) + QStringLiteral("\r\rYou will be prompted to choose one."),
+                 MsgIcon::Warning, MsgButtons::Ok});
+    if (options_) options_->SetSoundComboText(slot, kSelectSound);
+    return;
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) return;
   const std::string fallback = slot == 0 ? defaults::Sound1File : defaults::Sound2File;
   const QString missing =
       QStringLiteral("The audio file\r\"%1\"\rwas not found.\r\r").arg(QString::fromStdString(file));
   auto comboShows = [this, slot](const QString& text) {
     if (options_) options_->SetSoundComboText(slot, text);
   };
-  if (!std::filesystem::exists(fallback)) {
+  if (!std::filesystem::exists(fallback, ec)) {
     ShowMessage({nullptr, kAppTitle, missing + QStringLiteral("You will be prompted to choose one."),
                  MsgIcon::Warning, MsgButtons::Ok});
     comboShows(kSelectSound);
@@ -422,12 +432,19 @@ void TfrmMain::SetVolume(int v) {
 
 void TfrmMain::RhythmChanged() {
   UpdateLabels();
+  ClearBeatWhileStopped();
   if (meter_ && meter_->isVisible()) meter_->Refresh();
 }
 
 void TfrmMain::RhythmApplied() {
   UpdateLabels();
+  ClearBeatWhileStopped();
   if (meter_ && meter_->isVisible()) meter_->Refresh(false);
+}
+
+void TfrmMain::ClearBeatWhileStopped() {
+  // The last beat played belongs to the old rhythm.
+  if (!animatorMode_ && !IsPlaying()) lblBeat->setText(QStringLiteral("-"));
 }
 
 void TfrmMain::OpenPresets() {
@@ -469,11 +486,14 @@ void TfrmMain::TapTimedOut(int generation) {
 
 void TfrmMain::RegisterTap() {
   const TapPrecision precision = options_ ? options_->Precision() : TapPrecision::Integer;
-  if (const std::optional<double> tempo = tapSequence_->RegisterTap(tapClock_(), precision)) {
-    SetTempo(*tempo, true);
+  const std::optional<double> tempo = tapSequence_->RegisterTap(tapClock_(), precision);
+  if (tempo) SetTempo(*tempo, true);
+  if (tempo || tapSequence_->Taps() == 1) {
+    // Three beats from this tap; a lone tap waits three beats of the slowest
+    // tempo, so that a stray tap never averages into the next sequence.
     tapTimer_->SetEnabled(false);
-    tapTimer_->SetInterval(TapTimeoutMs(Engine().Settings.BPM));
-    tapTimer_->SetEnabled(true);  // three beats from this tap
+    tapTimer_->SetInterval(TapTimeoutMs(tempo ? Engine().Settings.BPM.load() : Engine().Settings.MinBPM.load()));
+    tapTimer_->SetEnabled(true);
   }
   if (flasher_) flasher_->UpdateTap();
   PlayTap();

@@ -141,6 +141,7 @@ class TfrmMain : public QWidget {
   void OpenManual();
   void OpenAbout();
   void SetSubbeatPicture(const std::string& subbeats);
+  void ClearBeatWhileStopped();
   void Translate(const QKeyEvent* event, Key* key, Modifiers* mods);
 
   SettingsStore& store_;

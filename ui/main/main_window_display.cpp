@@ -133,9 +133,18 @@ void TfrmMain::UpdateLabels() {
   const std::string meter = s.Meter.Get();
   const std::string subbeats = s.Subbeats.Get();
   const int divisor = s.BeatDivisor;
-  lblMeter->setText(QString::fromStdString(MeterFormula(meter, divisor)));
+  // Right-aligned at the glass's edge; a long formula gets a smaller face
+  // rather than running over the METER title.
+  const QString formula = QString::fromStdString(MeterFormula(meter, divisor));
+  const int room = 236 - (lblMeterTitle->x() + lblMeterTitle->width() + 4);
+  QFont meterFont = DisplayFont(16);
+  while (meterFont.pixelSize() > 6 && QFontMetrics(meterFont, this).horizontalAdvance(formula) > room)
+    meterFont.setPixelSize(meterFont.pixelSize() - 1);
+  lblMeter->setFont(meterFont);
+  lblMeter->setText(formula);
   lblMeter->adjustSize();
-  lblMeter->move(236 - lblMeter->width(), 64);
+  lblMeter->resize(std::min(lblMeter->width(), room), lblMeter->height());
+  lblMeter->move(236 - lblMeter->width(), 64 + (16 - meterFont.pixelSize()) / 2);
 
   SetSubbeatPicture(subbeats);
   for (const auto& [command, action] : actions_)

@@ -126,7 +126,10 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
 
 void TfrmMain::wheelEvent(QWheelEvent* event) {
   if (IsTapping()) StopTapping();
-  const int delta = event->angleDelta().y();
+  // Qt's X11 layer turns Alt+wheel into a sideways scroll: whichever
+  // direction the event carries is the wheel's turn.
+  const QPoint angle = event->angleDelta();
+  const int delta = angle.y() != 0 ? angle.y() : angle.x();
   EngineSettings& s = Engine().Settings;
   if (event->phase() == Qt::ScrollBegin) wheelNotches_.Reset();
   if (event->modifiers() & Qt::ControlModifier) {
@@ -269,7 +272,14 @@ void TfrmMain::OpenExport() {
 void TfrmMain::OpenManual() {
   const QString folder = QString::fromStdString(ProgramDataDir().string());
   QDir::setCurrent(folder);
-  OpenWithShell(QUrl::fromLocalFile(QDir(folder).absoluteFilePath(QStringLiteral("ZKHelp.pdf"))));
+  const QString manual = QDir(folder).absoluteFilePath(QStringLiteral("ZKHelp.pdf"));
+  OpenWithShell(QUrl::fromLocalFile(manual), this, [this, manual] {
+    ShowMessage({this, kAppTitle,
+                 QStringLiteral("The manual could not be opened: no program on this computer opens PDF files.\r\r"
+                                "It is here:\r%1")
+                     .arg(manual),
+                 MsgIcon::Information, MsgButtons::Ok});
+  });
 }
 
 void TfrmMain::OpenAbout() {

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 
 namespace corvane {
 
@@ -14,8 +15,8 @@ std::function<MsgAnswer(const MessageRequest&)>& Responder() {
   return responder;
 }
 
-std::function<void(const QUrl&)>& Opener() {
-  static std::function<void(const QUrl&)> opener;
+std::function<bool(const QUrl&)>& Opener() {
+  static std::function<bool(const QUrl&)> opener;
   return opener;
 }
 
@@ -63,12 +64,28 @@ void ShowSimpleMessage(const QString& text, QWidget* owner) {
   ShowMessage({owner, kAppTitle, text, MsgIcon::None, MsgButtons::Ok});
 }
 
-void OpenWithShell(const QUrl& url) {
+void OpenWithShell(const QUrl& url, QObject* context, std::function<void()> failed) {
   if (Opener()) {
-    Opener()(url);
+    if (!Opener()(url) && failed) failed();
     return;
   }
-  QDesktopServices::openUrl(url);
+  // xdg-open says whether a program took the file; the desktop service
+  // only says that xdg-open started. It is asked without waiting for it.
+  if (url.isLocalFile() && failed && context) {
+    auto* opener = new QProcess(context);
+    QObject::connect(opener, &QProcess::finished, context, [opener, failed](int code, QProcess::ExitStatus status) {
+      if (status != QProcess::NormalExit || code != 0) failed();
+      opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, context, [opener, url, failed](QProcess::ProcessError error) {
+      if (error != QProcess::FailedToStart) return;
+      if (!QDesktopServices::openUrl(url)) failed();  // no xdg-open: what the desktop service can do
+      opener->deleteLater();
+    });
+    opener->start(QStringLiteral("xdg-open"), {url.toLocalFile()});
+    return;
+  }
+  if (!QDesktopServices::openUrl(url) && failed) failed();
 }
 
 QString ChooseFile(const FileRequest& request) {
@@ -89,6 +106,6 @@ void SetMessageResponder(std::function<MsgAnswer(const MessageRequest&)> respond
   Responder() = std::move(responder);
 }
 
-void SetShellOpener(std::function<void(const QUrl&)> opener) { Opener() = std::move(opener); }
+void SetShellOpener(std::function<bool(const QUrl&)> opener) { Opener() = std::move(opener); }
 
 }  // namespace corvane

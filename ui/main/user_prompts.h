@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace corvane {
@@ -36,8 +37,9 @@ MsgAnswer ShowMessage(const MessageRequest& request);
 // A plain message with the application's title and an OK button.
 void ShowSimpleMessage(const QString& text, QWidget* owner = nullptr);
 
-// Asks the desktop to open a file or a web address; failures are ignored.
-void OpenWithShell(const QUrl& url);
+// Asks the desktop to open a file or a web address. When no program opens
+// it, failed runs later on context's thread (failures are ignored without one).
+void OpenWithShell(const QUrl& url, QObject* context = nullptr, std::function<void()> failed = {});
 
 enum class FileDialogKind { Open, Save };
 struct FileRequest {
@@ -54,7 +56,7 @@ QString ChooseFile(const FileRequest& request);
 // Tests: answer message boxes and file dialogs and catch shell requests
 // instead of showing them. An empty function restores the real behaviour.
 void SetMessageResponder(std::function<MsgAnswer(const MessageRequest&)> responder);
-void SetShellOpener(std::function<void(const QUrl&)> opener);
+void SetShellOpener(std::function<bool(const QUrl&)> opener);  // true: a program opened it
 void SetFileChooser(std::function<QString(const FileRequest&)> chooser);
 
 }  // namespace corvane
