@@ -67,8 +67,8 @@ long DiaryFileVersion(const fs::path& file) {
   std::string text;
   if (!ReadWholeFile(file, text)) return -1;
   const auto diary = ReadRtf(text);
-  if (!diary || diary->empty() || diary->front().runs.empty()) return -1;
-  const long k = std::stol(diary->front().runs[0].text.substr(4));
+  if (!diary || diary->paragraphs.empty() || diary->paragraphs.front().runs.empty()) return -1;
+  const long k = std::stol(diary->paragraphs.front().runs[0].text.substr(4));
   return text == WriteRtf(DiaryVersion(k)) ? k : -1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "presets/preset_file.h"
 #include "settings/settings_store.h"
+#include "rtf_looks.h"
 #include "ui/auxiliary/rtf.h"
 
 namespace corvane::testing {
@@ -34,8 +35,10 @@ inline std::vector<Preset> PresetsVersion(long k) {
 
 inline RtfDocument DiaryVersion(long k) {
   RtfDocument diary;
-  for (long i = 0; i <= k % 30; ++i)
-    diary.push_back({{{"Day " + std::to_string(k) + ": ", true, false}, {Filler(k + i), false, i % 2 == 1}}});
+  for (long i = 0; i <= k % 30; ++i) {
+    diary.paragraphs.emplace_back();
+    diary.paragraphs.back().runs = {Look("Day " + std::to_string(k) + ": ", true, false), Look(Filler(k + i), false, i % 2 == 1)};
+  }
   return diary;
 }
 

@@ -9,6 +9,7 @@
 #include "gui_fixture.h"
 #include "settings/atomic_file.h"
 #include "ui/auxiliary/diary_dialog.h"
+#include "rtf_looks.h"
 #include "ui/auxiliary/rtf.h"
 
 using namespace corvane;
@@ -27,10 +28,11 @@ class DiaryTest : public WindowTest {
   }
   QTextEdit* Edit() { return FindControl<QTextEdit>(diary, "RichEdit"); }
   void Click(const char* button) { FindControl<QAbstractButton>(diary, button)->click(); }
-  RtfDocument Saved() {
+  Paragraphs Saved() {
     std::string bytes;
     if (!ReadWholeFile(File(), bytes)) return {};
-    return ReadRtf(bytes).value_or(RtfDocument{{{{"<not rtf>"}}}});
+    const std::optional<RtfDocument> read = ReadRtf(bytes);
+    return read ? BoldAndItalic(*read) : Paragraphs{{Look("<not rtf>", false, false)}};
   }
   // Selects characters [from, to) of the text.
   void Select(int from, int to) {
@@ -52,13 +54,13 @@ class DiaryTest : public WindowTest {
     Click("ToolButton2");
     Click("BitBtn1");  // OK saves and hides
     QVERIFY(!diary->isVisible());
-    QCOMPARE(Saved(), (RtfDocument{{{{"slow", true, false}, {" ", false, false}, {"scales", false, true}}}}));
+    QCOMPARE(Saved(), (Paragraphs{{Look("slow", true, false), Look(" ", false, false), Look("scales", false, true)}}));
     Select(0, 4);
     Click("ToolButton1");  // again: plain
     Select(5, 11);
     Click("ToolButton2");
     Click("BitBtn1");
-    QCOMPARE(Saved(), (RtfDocument{{{{"slow scales", false, false}}}}));
+    QCOMPARE(Saved(), (Paragraphs{{Look("slow scales", false, false)}}));
   }
 
   void typingAtTheCaretTakesTheToggledLook() {
@@ -70,7 +72,7 @@ class DiaryTest : public WindowTest {
     Click("ToolButton1");
     QTest::keyClicks(Edit(), "c");
     Click("BitBtn1");
-    QCOMPARE(Saved(), (RtfDocument{{{{"a", false, false}, {"b", true, false}, {"c", false, false}}}}));
+    QCOMPARE(Saved(), (Paragraphs{{Look("a", false, false), Look("b", true, false), Look("c", false, false)}}));
   }
 
   void theDateGoesAtTheEndWhereverTheCaretIs() {
@@ -128,11 +130,11 @@ class DiaryTest : public WindowTest {
     QTest::keyClicks(Edit(), "closed with the cross");
     diary->close();  // the title bar's close
     QVERIFY(!diary->isVisible());
-    QCOMPARE(Saved(), (RtfDocument{{{{"closed with the cross", false, false}}}}));
+    QCOMPARE(Saved(), (Paragraphs{{Look("closed with the cross", false, false)}}));
     Open();
     QTest::keyClicks(Edit(), ", then the program ended");
     window->close();
-    QCOMPARE(Saved(), (RtfDocument{{{{"closed with the cross, then the program ended", false, false}}}}));
+    QCOMPARE(Saved(), (Paragraphs{{Look("closed with the cross, then the program ended", false, false)}}));
   }
 
   void aFailedSaveKeepsTheWindowAndItsText() {
@@ -167,6 +169,28 @@ class DiaryTest : public WindowTest {
     QVERIFY(ReadWholeFile(File().string() + ".bad", kept));
     QCOMPARE(kept, std::string("Monday: scales\nTuesday: \xc3\xa9tudes"));
     QCOMPARE(Saved().size(), size_t(2));  // the text, now as rich text
+  }
+
+  void aWordProcessorsFileKeepsItsLook() {
+    // Saved by LibreOffice with fonts, sizes, colours, underline, alignment,
+    // a style sheet and a link; the diary adds a line and saves.
+    std::string original;
+    QVERIFY(ReadWholeFile(CORVANE_FIXTURES "/libreoffice-formatted.rtf", original));
+    QVERIFY(WriteFileAtomically(File(), original));
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), " Done.");
+    Click("BitBtn1");
+    std::string bytes;
+    QVERIFY(ReadWholeFile(File(), bytes));
+    std::optional<RtfDocument> saved = ReadRtf(bytes), expected = ReadRtf(original);
+    QVERIFY(saved && expected);
+    RtfRun& last = expected->paragraphs.back().runs.back();
+    last.text += " Done.";  // typed at the end, in the look of the text before it
+    QCOMPARE(saved->paragraphs == expected->paragraphs, true);
+    QCOMPARE(saved->fontTable, expected->fontTable);
+    QCOMPARE(saved->colourTable, expected->colourTable);
+    QCOMPARE(saved->header, expected->header);
   }
 };
 

@@ -102,13 +102,13 @@ class PracticeTest : public WindowTest {
     std::string bytes;
     QVERIFY(ReadWholeFile(sandbox->dir / "data" / "Corvane Metronome" / "ZKUserLog.rtf", bytes));
     const RtfDocument diary = ReadRtf(bytes).value_or(RtfDocument{});
-    QCOMPARE(diary.size(), size_t{1});
+    QCOMPARE(diary.paragraphs.size(), size_t{1});
     const QDate today = QDate::currentDate();
     const QString expected = QStringLiteral("%1 %2 %3, 25 min, 112\u2013128 BPM, 4")  // the meter as the display shows it
                                  .arg(today.day())
                                  .arg(QLocale(QLocale::English).monthName(today.month(), QLocale::ShortFormat))
                                  .arg(today.year());
-    QCOMPARE(QString::fromStdString(diary[0].runs.at(0).text), expected);
+    QCOMPARE(QString::fromStdString(diary.paragraphs[0].runs.at(0).text), expected);
     QCOMPARE(window->Practice().PlayedMs(), int64_t{0});  // counted afresh from here
   }
 };

@@ -1,22 +1,29 @@
-// The diary's rich text: what editors write reads back with its bold and
-// italic, and what the diary writes reads back unchanged.
+// The diary's rich text: what editors write reads back with its look, and
+// what the diary writes reads back unchanged, with what it keeps of others.
 #include <gtest/gtest.h>
 
 #include "settings/atomic_file.h"
+#include "rtf_looks.h"
 #include "ui/auxiliary/rtf.h"
 
 namespace corvane {
 namespace {
 
-RtfRun Plain(const char* t) { return {t, false, false}; }
-RtfRun Bold(const char* t) { return {t, true, false}; }
-RtfRun Italic(const char* t) { return {t, false, true}; }
+using testing::Look;
+
+RtfRun Plain(const char* t) { return Look(t, false, false); }
+RtfRun Bold(const char* t) { return Look(t, true, false); }
+RtfRun Italic(const char* t) { return Look(t, false, true); }
+
+using testing::BoldAndItalic;
+using testing::Doc;
+using testing::Paragraphs;
 
 TEST(Rtf, ReadsWhatEditorsWrite) {
   struct Case {
     const char* what;
     std::string rtf;
-    RtfDocument document;
+    Paragraphs document;
   };
   const Case cases[] = {
       {"a WordPad-style file",
@@ -36,8 +43,8 @@ TEST(Rtf, ReadsWhatEditorsWrite) {
        "\\par \\pard\\plain \\s0\\ql{\\rtlch \\ltrch\\loch\n\\u8364\\'3f 5 \\'e9t\\'e9}\n\\par }",
        {{{Plain("Scales at "), Bold("120"), Plain(" BPM, "), Italic("tired")}}, {{Plain("\xe2\x82\xac 5 \xc3\xa9t\xc3\xa9")}}}},
       {"nested groups keep and restore the look",
-       "{\\rtf1 a{\\b b{\\i c}d}e\\par}", {{{Plain("a"), Bold("b"), {"c", true, true}, Bold("d"), Plain("e")}}}},
-      {"\\b0, \\plain, \\i1", "{\\rtf1\\b x\\b0 y\\i1\\b z\\plain w}", {{{Bold("x"), Plain("y"), {"z", true, true}, Plain("w")}}}},
+       "{\\rtf1 a{\\b b{\\i c}d}e\\par}", {{{Plain("a"), Bold("b"), Look("c", true, true), Bold("d"), Plain("e")}}}},
+      {"\\b0, \\plain, \\i1", "{\\rtf1\\b x\\b0 y\\i1\\b z\\plain w}", {{{Bold("x"), Plain("y"), Look("z", true, true), Plain("w")}}}},
       {"escaped characters, tab, line and dashes",
        "{\\rtf1 \\{a\\}\\\\b\\tab c\\line d\\emdash e\\~f}", {{{Plain("{a}\\b\tc\nd\xe2\x80\x94" "e\xc2\xa0" "f")}}}},
       {"\\uc with longer and no stand-ins", "{\\rtf1\\uc2 \\u233\\'65\\'65x\\uc0 \\u233 y}",
@@ -52,7 +59,7 @@ TEST(Rtf, ReadsWhatEditorsWrite) {
   for (const Case& c : cases) {
     const auto read = ReadRtf(c.rtf);
     ASSERT_TRUE(read) << c.what;
-    EXPECT_EQ(*read, c.document) << c.what;
+    EXPECT_EQ(BoldAndItalic(*read), c.document) << c.what;
   }
 }
 
@@ -62,10 +69,59 @@ TEST(Rtf, ReadsTheDiaryBackFromLibreOffice) {
   ASSERT_TRUE(ReadWholeFile(CORVANE_FIXTURES "/libreoffice-diary.rtf", bytes));
   const auto read = ReadRtf(bytes);
   ASSERT_TRUE(read);
-  EXPECT_EQ(*read, (RtfDocument{{{Bold("Mon 7 Dec")}},
-                                {{Plain("Scales "), Bold("C major"), Plain(" at 96 BPM "), Italic("steady caf\xc3\xa9 \xe2\x82\xac")}},
-                                {},
-                                {{Plain("tab\there")}}}));
+  EXPECT_EQ(BoldAndItalic(*read), (Paragraphs{{Bold("Mon 7 Dec")},
+                                             {Plain("Scales "), Bold("C major"), Plain(" at 96 BPM "),
+                                              Italic("steady caf\xc3\xa9 \xe2\x82\xac")},
+                                             {},
+                                             {Plain("tab\there")}}));
+  // Arial 11 pt, as LibreOffice wrote it, and its tables and style sheet.
+  EXPECT_EQ(read->paragraphs[0].runs[0].font, 4);
+  EXPECT_EQ(read->fonts.at(4), "Arial");
+  EXPECT_EQ(read->fonts.at(3), "Liberation Serif");
+  EXPECT_EQ(read->paragraphs[0].runs[0].halfPoints, 22);
+  EXPECT_EQ(read->defaultFont, 3);
+  EXPECT_EQ(read->colours.size(), 17u);
+  ASSERT_FALSE(read->header.empty());
+  EXPECT_EQ(read->header[0].substr(0, 12), "{\\stylesheet");
+  EXPECT_EQ(ReadRtf(WriteRtf(*read)), read);  // and all of it comes back
+}
+
+TEST(Rtf, KeepsTheLookAndTheGroupsItDoesNotShow) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times{\\*\\falt Serif};}}"
+      "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+      "{\\stylesheet{\\s0 Normal;}}{\\*\\generator Writer;}{\\info{\\title Practice}}"
+      "\\pard\\qc\\f1\\fs32\\cf1 Centred red\\par"
+      "\\pard\\qr\\plain\\ul under{\\*\\bkmkstart here}\\ulnone  line\\par"
+      "\\pard\\qj\\cf2\\b blue{\\pict\\pngblip 89504e47}bold\\par}";
+  const auto read = ReadRtf(rtf);
+  ASSERT_TRUE(read);
+  const auto& p = read->paragraphs;
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0].align, RtfAlign::Centre);
+  RtfRun red = Look("Centred red", false, false);
+  red.font = 1;
+  red.halfPoints = 32;
+  red.colour = 1;
+  EXPECT_EQ(p[0].runs[0], red);
+  EXPECT_EQ(p[1].align, RtfAlign::Right);
+  RtfRun under = Look("under", false, false);
+  under.underline = true;
+  EXPECT_EQ(p[1].runs[0], under);
+  EXPECT_EQ(p[1].runs[1].raw, "{\\*\\bkmkstart here}");  // where it stood
+  EXPECT_EQ(p[1].runs[2].text, " line");
+  EXPECT_EQ(p[2].align, RtfAlign::Justified);
+  EXPECT_EQ(p[2].runs[1].raw, "{\\pict\\pngblip 89504e47}");
+  RtfRun blue = Look("bold", true, false);
+  blue.colour = 2;
+  EXPECT_EQ(p[2].runs[2], blue);
+  EXPECT_EQ(read->fonts.at(1), "Times");
+  EXPECT_EQ(read->colours[1], (RtfColour{255, 0, 0, false}));
+  EXPECT_TRUE(read->colours[0].automatic);
+  EXPECT_EQ(read->header, (std::vector<std::string>{"{\\stylesheet{\\s0 Normal;}}", "{\\info{\\title Practice}}"}));
+  const std::string written = WriteRtf(*read);
+  EXPECT_EQ(ReadRtf(written), read);
+  EXPECT_EQ(written.find("Writer"), std::string::npos);  // the generator is the writer's own
 }
 
 TEST(Rtf, WhatIsNotRtfIsRefused) {
@@ -75,22 +131,23 @@ TEST(Rtf, WhatIsNotRtfIsRefused) {
 }
 
 TEST(Rtf, WhatFollowsTheDocumentIsIgnored) {
-  EXPECT_EQ(ReadRtf(std::string("{\\rtf1 a}\r\n\0}", 12)), (RtfDocument{{{Plain("a")}}}));
+  EXPECT_EQ(BoldAndItalic(*ReadRtf(std::string("{\\rtf1 a}\r\n\0}", 12))), (Paragraphs{{Plain("a")}}));
 }
 
 TEST(Rtf, WhatTheDiaryWritesReadsBackUnchanged) {
-  const RtfDocument diary = {
-      {{Bold("11.12.2026"), Plain(" scales at "), {"96\xe2\x80\x93" "120 BPM", true, true}}},
+  const RtfDocument diary = Doc({
+      {Bold("11.12.2026"), Plain(" scales at "), Look("96\xe2\x80\x93" "120 BPM", true, true)},
       {},
-      {{Plain("{braces} \\ back\tslash\nnew line "), Italic("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\xa5\x81 \xe6\x97\xa5")}},
-  };
+      {Plain("{braces} \\ back\tslash\nnew line "), Italic("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\xa5\x81 \xe6\x97\xa5")},
+  });
   const std::string rtf = WriteRtf(diary);
   for (unsigned char c : rtf) ASSERT_LT(c, 0x80) << "the file is ASCII";
   EXPECT_EQ(rtf.substr(0, 6), "{\\rtf1");
   const auto read = ReadRtf(rtf);
   ASSERT_TRUE(read);
-  EXPECT_EQ(*read, diary);
-  EXPECT_EQ(ReadRtf(WriteRtf({})), RtfDocument{});
+  EXPECT_EQ(read->paragraphs, diary.paragraphs);
+  EXPECT_EQ(WriteRtf(*read), rtf);  // the diary's own font table, written again as it was
+  EXPECT_TRUE(ReadRtf(WriteRtf({}))->paragraphs.empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "settings/app_paths.h"
 #include "settings/atomic_file.h"
+#include "ui/auxiliary/rich_text.h"
 #include "ui/auxiliary/rtf.h"
 #include "ui/main/named_widget.h"
 #include "ui/main/user_prompts.h"
@@ -58,43 +59,6 @@ QPixmap Calendar() {
   p.drawLine(QPointF(16, 16), QPointF(16, 13.5));
   p.drawLine(QPointF(16, 16), QPointF(18, 16));
   return pix;
-}
-
-RtfDocument FromTextDocument(const QTextDocument& doc) {
-  RtfDocument rtf;
-  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-    RtfParagraph paragraph;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      if (!fragment.isValid()) continue;
-      QString text = fragment.text();
-      text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-      const QTextCharFormat format = fragment.charFormat();
-      paragraph.runs.push_back({text.toStdString(), format.fontWeight() >= QFont::Bold, format.fontItalic()});
-    }
-    rtf.push_back(std::move(paragraph));
-  }
-  // The editor's document always ends with a paragraph; an empty last one is
-  // no paragraph of the diary.
-  if (!rtf.empty() && rtf.back().runs.empty()) rtf.pop_back();
-  return Normalized(std::move(rtf));
-}
-
-void ToTextDocument(const RtfDocument& rtf, QTextEdit* edit) {
-  edit->clear();
-  QTextCursor cursor(edit->document());
-  const QTextCharFormat base = edit->currentCharFormat();
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    if (i > 0) cursor.insertBlock();
-    for (const RtfRun& run : rtf[i].runs) {
-      QTextCharFormat format = base;
-      format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-      format.setFontItalic(run.italic);
-      QString text = QString::fromStdString(run.text);
-      text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-      cursor.insertText(text, format);
-    }
-  }
 }
 
 }  // namespace
@@ -177,6 +141,7 @@ void TfrmLogDialog::Load() {
   const bool read = ReadWholeFile(file_, bytes);
   if (const std::optional<RtfDocument> rtf = read ? ReadRtf(bytes) : std::nullopt) {
     ToTextDocument(*rtf, RichEdit);
+    shape_ = *rtf;
   } else {
     // Not rich text: shown as plain text, as an editor would, and the file
     // itself is kept before anything writes over it.
@@ -204,7 +169,7 @@ bool TfrmLogDialog::Save() {
     std::filesystem::copy_file(file_, file_.string() + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
     if (ec && std::filesystem::exists(file_)) error = "the unreadable diary could not be kept as .bad: " + ec.message();
   }
-  if (error.empty() && WriteFileAtomically(file_, WriteRtf(FromTextDocument(*RichEdit->document())), &error)) {
+  if (error.empty() && WriteFileAtomically(file_, WriteRtf(FromTextDocument(*RichEdit->document(), shape_)), &error)) {
     keepBadCopy_ = false;
     RichEdit->document()->setModified(false);
     return true;
@@ -221,7 +186,7 @@ void TfrmLogDialog::SaveOnExit() {
   const QString rescue = QDir::home().filePath(QStringLiteral("ZKUserLog-unsaved-%1.rtf")
                                                    .arg(QDate::currentDate().toString(Qt::ISODate)));
   std::string error;
-  if (WriteFileAtomically(rescue.toStdString(), WriteRtf(FromTextDocument(*RichEdit->document())), &error))
+  if (WriteFileAtomically(rescue.toStdString(), WriteRtf(FromTextDocument(*RichEdit->document(), shape_)), &error))
     ShowMessage({this, kAppTitle, QStringLiteral("The diary's changes were saved in \"%1\" instead.").arg(rescue),
                  MsgIcon::Information, MsgButtons::Ok});
 }

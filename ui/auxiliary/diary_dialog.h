@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <filesystem>
 
+#include "ui/auxiliary/rtf.h"
+
 class QTextEdit;
 class QToolButton;
 class QPushButton;
@@ -41,6 +43,7 @@ class TfrmLogDialog : public QDialog {
   void ShowFormat();
 
   std::filesystem::path file_;
+  RtfDocument shape_;  // the file's tables and kept groups, for writing it back
   bool keepBadCopy_ = false;  // the file on disk could not be read: keep it before writing over it
   QTextEdit* RichEdit = nullptr;
   QToolButton* ToolButton1 = nullptr;
