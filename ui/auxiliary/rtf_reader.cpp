@@ -326,7 +326,7 @@ class Reader {
     } else if (word == "field") {
       s.fieldGroup = true;
       s.fieldInst = {};
-    } else if (word == "deff" && hasNumber) {
+    } else if (word == "deff" && hasNumber && !s.skip) {
       doc_.defaultFont = static_cast<int>(value);
     } else if (word == "b") {
       s.bold = !hasNumber || value != 0;
@@ -347,7 +347,7 @@ class Reader {
       s.bold = s.italic = s.underline = false;
       s.font = -1;
       s.halfPoints = s.colour = 0;
-    } else if (word == "pard") {
+    } else if (word == "pard" && !s.skip) {
       s.align = RtfAlign::Left;
       paragraph_.props.clear();
       collectingProps_ = true;
@@ -435,6 +435,7 @@ class Reader {
   }
 
   void EndParagraph(const State& s) {
+    if (s.skip) return;  // a paragraph mark inside a hidden group is that group's
     paragraph_.align = s.align;
     // The next paragraph has the same properties until a \pard says otherwise.
     RtfParagraph next;
