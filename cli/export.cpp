@@ -79,6 +79,7 @@ int Export(ArgReader& args) {
   ExportRequest request;
   request.file = output;
   request.format = exportFormat;
+  request.commandLine = true;
   request.looped = loop;
   request.loopBeats = static_cast<uint32_t>(setup.meter.size());
   if (setup.samples)

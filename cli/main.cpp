@@ -16,10 +16,22 @@
 #include "engine/sdl_audio.h"
 #include "export/wav_writer.h"
 #include "settings/atomic_file.h"
-#include "settings/replacing_file.h"
+#include "settings/output_file.h"
 
 namespace corvane::cli {
 namespace {
+
+// The samples a fade-out lets a track of at most `samples` run.
+uint64_t FadeoutLength(uint32_t block, uint64_t samples) {
+  OfflineRender dry(Engine().Settings, Engine().Sounds);
+  dry.SetFadeout(true);
+  uint64_t rendered = 0;
+  RenderOffline(dry, samples, block, [&](std::span<const int16_t> b) {
+    rendered += b.size();
+    return true;
+  });
+  return rendered;
+}
 
 int CannotWrite(const std::string& file, const std::string& why) {
   std::fprintf(stderr, "corvane-cli: cannot write %s: %s\n", file.c_str(), why.c_str());
@@ -41,29 +53,44 @@ int Render(ArgReader& args) {
   if (output.empty()) throw UsageError("render needs -o OUT.wav");
   OutputFormat(output, format, {"wav"});
   RequireFolder(output);
-  if (!setup.notifications.empty()) RequireFolder(setup.notifications);
+  if (!setup.notifications.empty()) {
+    RequireFolder(setup.notifications);
+    if (SameFile(setup.notifications, output)) throw UsageError("--notifications and -o name the same file");
+  }
   setup.ApplyToEngine();
 
+  std::string error;
+  const std::unique_ptr<OutputFile> file = OpenCommandLineOutput(output, &error);
+  if (!file) return CannotWrite(output, error);
+  uint64_t samples = setup.samples.value_or(10 * kSampleRate);
+  if (setup.fadeout && !file->Seekable()) {
+    // A pipe takes the header first: how long the fade-out lets the track
+    // run is found by a rendering that is thrown away, from the same seed.
+    samples = std::min(samples, FadeoutLength(setup.block, samples));
+    setup.Reseed();
+  }
   // Streamed to the file; the header is completed once the length is known
   // (a fade-out may end the track early).
-  ReplacingFile file;
-  if (!file.Open(output) || !file.Write(WavHeader44(0))) return CannotWrite(output, file.Error());
+  if (!file->Write(WavHeader44(file->Seekable() ? 0 : static_cast<uint32_t>(2 * samples))))
+    return CannotWrite(output, file->Error());
   OfflineRender render(Engine().Settings, Engine().Sounds);
   render.SetFadeout(setup.fadeout);
   render.SetKeepEvents(!setup.notifications.empty());
   std::vector<uint8_t> bytes;
-  RenderOffline(render, setup.samples.value_or(10 * kSampleRate), setup.block, [&](std::span<const int16_t> block) {
+  RenderOffline(render, samples, setup.block, [&](std::span<const int16_t> block) {
     bytes.clear();
     AppendSamples(bytes, block.data(), block.size());
-    return file.Write(bytes);
+    return file->Write(bytes);
   });
-  const auto dataBytes = static_cast<uint32_t>(file.Size() - 44);
-  if (!file.WriteAt(0, WavHeader44(dataBytes)) || !file.Commit()) return CannotWrite(output, file.Error());
+  const auto dataBytes = static_cast<uint32_t>(file->Size() - 44);
+  if ((file->Seekable() && !file->WriteAt(0, WavHeader44(dataBytes))) || !file->Commit())
+    return CannotWrite(output, file->Error());
   if (!setup.notifications.empty()) {
     std::string lines;
     for (const BeatEvent& e : render.Events()) lines += std::to_string(e.sample) + " " + std::to_string(e.code) + "\n";
-    std::string error;
-    if (!WriteFileAtomically(setup.notifications, lines, &error)) return CannotWrite(setup.notifications, error);
+    const std::unique_ptr<OutputFile> beats = OpenCommandLineOutput(setup.notifications, &error);
+    if (!beats || !beats->Write(lines) || !beats->Commit())
+      return CannotWrite(setup.notifications, beats ? beats->Error() : error);
   }
   return 0;
 }

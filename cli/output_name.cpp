@@ -16,7 +16,16 @@ std::string EndingOf(const std::string& file) {
   return ending;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == "-" || b == "-") return a == b;
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  const auto ca = std::filesystem::weakly_canonical(a, ec), cb = std::filesystem::weakly_canonical(b, ec);
+  return !ec && ca == cb;
+}
+
 void RequireFolder(const std::string& file) {
+  if (file == "-") return;  // standard output
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   std::error_code ec;
   if (!folder.empty() && !std::filesystem::is_directory(folder, ec))

@@ -9,6 +9,9 @@ namespace corvane::cli {
 // The file's ending in lower case, without the dot ("" when it has none).
 std::string EndingOf(const std::string& file);
 
+// Whether two names are one file (an existing one by its identity).
+bool SameFile(const std::string& a, const std::string& b);
+
 // Throws UsageError unless the folder of file exists.
 void RequireFolder(const std::string& file);
 

@@ -131,6 +131,9 @@ int Play(ArgReader& args) {
     EngineShutdown(store);
     return 1;
   }
+  if (device != kDefaultDeviceId && SelectedDeviceGuidText() != device)
+    std::fprintf(stderr, "corvane-cli play: there is no device %s ('corvane-cli devices' lists them); playing on the default one\n",
+                 device.c_str());
   try {
     setup.ApplyToEngine();
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "cli/render_setup.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -142,10 +143,10 @@ void RenderSetup::ApplyToEngine() {
   LoadOrFail(SoundSlot::Sound1, sound1, defaults::Sound1File, boost);
   LoadOrFail(SoundSlot::Sound2, sound2, defaults::Sound2File, boost);
   LoadOrFail(SoundSlot::Bell, bellFile, defaults::BellFile, boost);
-  if (seed)
-    RandSeed(*seed);
-  else
-    RandomizeFromClock();
+  seedUsed = seed ? *seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Reseed();
 }
+
+void RenderSetup::Reseed() const { RandSeed(seedUsed); }
 
 }  // namespace corvane::cli

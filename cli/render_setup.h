@@ -34,6 +34,9 @@ struct RenderSetup {
   // UsageError for a sound file that cannot be read or is no sound.
   // A meter given as a formula sets the divisor here.
   void ApplyToEngine();
+  // The dither starts again as ApplyToEngine started it.
+  void Reseed() const;
+  uint32_t seedUsed = 0;
 };
 
 }  // namespace corvane::cli

@@ -173,9 +173,7 @@ void TfrmExport::btnExportClick() {
   request.looped = kind == ExportLength::OneBar;
   request.loopBeats = static_cast<uint32_t>(bar.cells);
   if (request.format == ExportFormat::Wav && request.bytes > kMaxWavDataBytes) {
-    ShowSimpleMessage(QStringLiteral("This export is too long for a WAV file, which holds at most about 6 hours and "
-                                     "45 minutes of sound. Choose fewer bars, or MP3."),
-                      this);
+    ShowSimpleMessage(QString::fromStdString(WavTooLongMessage()), this);
     return;
   }
 

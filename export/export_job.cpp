@@ -1,12 +1,14 @@
 #include "export/export_job.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/offline_render.h"
 #include "export/mp3_encoder.h"
 #include "export/wav_writer.h"
 #include "settings/diagnostics.h"
+#include "settings/output_file.h"
 #include "settings/replacing_file.h"
 
 namespace corvane {
@@ -22,14 +24,25 @@ int Percent(uint64_t written, uint64_t total) {
 
 ExportOutcome Failed(std::string why) { return {ExportOutcome::Status::Failed, std::move(why)}; }
 
-ExportOutcome WriteError(const ReplacingFile& file) {
+ExportOutcome WriteError(const OutputFile& file) {
   return Failed("The file could not be written: " + file.Error() + ".");
 }
 
+// Where the export goes; nothing, and why in *error, when it cannot be opened.
+std::unique_ptr<OutputFile> Open(const ExportRequest& r, std::string* error) {
+  if (r.commandLine) return OpenCommandLineOutput(r.file, error);
+  auto file = std::make_unique<ReplacingFile>();
+  if (file->Open(r.file)) return file;
+  *error = file->Error();
+  return nullptr;
+}
+
 ExportOutcome ExportWav(const ExportRequest& r, OfflineRender& render, const ExportProgress& progress) {
-  if (r.bytes > kMaxWavDataBytes) return Failed("The export is too long for a WAV file (at most 4 GB).");
-  ReplacingFile file;
-  if (!file.Open(r.file)) return Failed("The file could not be created: " + file.Error() + ".");
+  if (r.bytes > kMaxWavDataBytes) return Failed(WavTooLongMessage());
+  std::string error;
+  const std::unique_ptr<OutputFile> opened = Open(r, &error);
+  if (!opened) return Failed("The file could not be created: " + error + ".");
+  OutputFile& file = *opened;
   const auto dataBytes = static_cast<uint32_t>(r.bytes);
   if (!file.Write(WavHeader44(dataBytes, r.looped))) return WriteError(file);
   bool cancelled = false;
@@ -43,7 +56,10 @@ ExportOutcome ExportWav(const ExportRequest& r, OfflineRender& render, const Exp
     return !cancelled;
   });
   if (!file.Error().empty()) return WriteError(file);
-  if (cancelled) return {ExportOutcome::Status::Cancelled, {}};  // the old file stays
+  if (cancelled) {
+    file.Abandon();
+    return {ExportOutcome::Status::Cancelled, {}};  // the old file stays
+  }
   if (r.looped && !file.Write(AcidLoopChunk(r.loopBeats, r.bytes / 2))) return WriteError(file);
   if (!file.Commit()) return WriteError(file);
   if (r.bytes == 0) progress(100);
@@ -52,8 +68,10 @@ ExportOutcome ExportWav(const ExportRequest& r, OfflineRender& render, const Exp
 
 ExportOutcome ExportMp3(const ExportRequest& r, OfflineRender& render, Mp3Encoder& encoder,
                         const ExportProgress& progress) {
-  ReplacingFile file;
-  if (!file.Open(r.file)) return Failed("The file could not be created: " + file.Error() + ".");
+  std::string error;
+  const std::unique_ptr<OutputFile> opened = Open(r, &error);
+  if (!opened) return Failed("The file could not be created: " + error + ".");
+  OutputFile& file = *opened;
   uint32_t chunk = 0, outputBytes = 0;
   if (const uint32_t code = encoder.InitStream(&chunk, &outputBytes)) {
     DebugStr("Error initializing mp3 stream");
@@ -85,7 +103,9 @@ ExportOutcome ExportMp3(const ExportRequest& r, OfflineRender& render, Mp3Encode
   if (!failure && !finished) finished = encoder.TagFrame(out.data(), outputBytes, &tagBytes);
   encoder.CloseStream();
   if (failure || finished) return Failed("The MP3 encoder failed (error " + std::to_string(failure | finished) + ").");
-  if (tagBytes > 0 && !file.WriteAt(0, std::span<const uint8_t>(out.data(), tagBytes))) return WriteError(file);
+  // An output that cannot seek (a pipe) keeps the encoder's empty first frame.
+  if (tagBytes > 0 && file.Seekable() && !file.WriteAt(0, std::span<const uint8_t>(out.data(), tagBytes)))
+    return WriteError(file);
   if (!file.Commit()) return WriteError(file);
   if (cancelled) return {ExportOutcome::Status::Cancelled, {}};  // kept with what was encoded
   if (samplesWanted == 0) progress(100);

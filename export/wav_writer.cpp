@@ -62,4 +62,10 @@ void AppendSamples(std::vector<uint8_t>& out, const int16_t* samples, size_t cou
   }
 }
 
+std::string WavTooLongMessage() {
+  const uint64_t minutes = kMaxWavDataBytes / 2 / kSampleRate / 60;
+  return "This export is too long for a WAV file, which holds at most about " + std::to_string(minutes / 60) +
+         " hours and " + std::to_string(minutes % 60) + " minutes of sound (4 GB). Choose fewer bars, or MP3.";
+}
+
 }  // namespace corvane

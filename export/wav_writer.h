@@ -4,6 +4,7 @@
 // chunk after them, which loop-aware recording programs read.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace corvane {
@@ -18,6 +19,10 @@ std::vector<uint8_t> AcidLoopChunk(uint32_t beats, uint64_t loopSamples);
 // The largest sample data a WAV file holds with the loop chunk: the 32-bit
 // RIFF size field must not wrap.
 inline constexpr uint64_t kMaxWavDataBytes = 4294967295ull - 68;
+
+// Why an export longer than that is refused, said the same in the window and
+// on the command line: about 13 h 31 min of 44,100 Hz mono.
+std::string WavTooLongMessage();
 
 // Little-endian sample bytes.
 void AppendSamples(std::vector<uint8_t>& out, const int16_t* samples, size_t count);

@@ -12,7 +12,8 @@
 
 namespace corvane {
 
-TfrmAskPresetName::TfrmAskPresetName(QWidget* owner, PresetList& list, std::function<void(size_t)> stored)
+TfrmAskPresetName::TfrmAskPresetName(QWidget* owner, const PresetList& list,
+                                     std::function<void(const PresetChange&)> stored)
     : QDialog(owner), list_(list), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("frmAskPresetName"));
   setWindowTitle(QStringLiteral("New Preset"));
@@ -54,10 +55,10 @@ void TfrmAskPresetName::OKBtnClick() {
     if (ShowMessage({this, kAppTitle, QStringLiteral("The preset already exists. Replace it?"), MsgIcon::Warning,
                      MsgButtons::OkCancel}) == MsgAnswer::Ok) {
       current.name = list_.At(*found).name;  // the stored name keeps its letter case
-      stored_(list_.Replace(*found, std::move(current)));
+      stored_({PresetChange::Kind::Replace, list_.At(*found), std::move(current)});
     }
   } else {
-    stored_(list_.Add(std::move(current)));
+    stored_({PresetChange::Kind::Add, {}, std::move(current)});
   }
   accept();
 }

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "presets/preset_store.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -14,8 +16,9 @@ class PresetList;
 class TfrmAskPresetName : public QDialog {
   Q_OBJECT
  public:
-  // stored: called with the index of the entry added or replaced.
-  TfrmAskPresetName(QWidget* owner, PresetList& list, std::function<void(size_t)> stored);
+  // stored: called with the change to make (an addition, or the replacing
+  // of a preset of that name).
+  TfrmAskPresetName(QWidget* owner, const PresetList& list, std::function<void(const PresetChange&)> stored);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -23,8 +26,8 @@ class TfrmAskPresetName : public QDialog {
  private:
   void OKBtnClick();
 
-  PresetList& list_;
-  std::function<void(size_t)> stored_;
+  const PresetList& list_;
+  std::function<void(const PresetChange&)> stored_;
   QLineEdit* edtName = nullptr;
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;

@@ -134,7 +134,8 @@ void TfrmOrganizePresets::Load() {
     ShowMessage({this, kAppTitle, QString::fromStdString(e.what()), MsgIcon::Error, MsgButtons::Ok});
     return;
   }
-  PresetFileLoad load = LoadPresetFile(file_);
+  store_ = std::make_unique<PresetStore>(file_, collation_);
+  PresetFileLoad load = store_->Load();
   if (load.status == PresetFileLoad::Status::Unreadable) {
     saving_ = !load.keptAs.empty();
     const QString kept = saving_ ? QStringLiteral("It was kept as \"%1\", and the preset list starts empty.")
@@ -149,24 +150,44 @@ void TfrmOrganizePresets::Load() {
   model_->Reset();
 }
 
-bool TfrmOrganizePresets::Save() {
+void TfrmOrganizePresets::Changed(const PresetChange& change) {
   std::string error;
+  std::vector<Preset> now;
   if (file_.empty())
     error = "Error: cannot get Application Data folder path.";
   else if (!saving_)
     error = "the unreadable presets file is still in its place";
-  else if (SavePresetFile(file_, list_.Presets(), &error)) {
+  else if (store_->Apply(change, &now, &error))
     saveFailureShown_ = false;
-    return true;
+  if (!error.empty()) {
+    now = WithChange(list_.Presets(), change);  // shown all the same
+    if (!saveFailureShown_) {
+      saveFailureShown_ = true;
+      ShowMessage({this, kAppTitle,
+                   QStringLiteral("The presets could not be saved:\r%1\r\rThe presets file keeps its previous content.")
+                       .arg(QString::fromStdString(error)),
+                   MsgIcon::Warning, MsgButtons::Ok});
+    }
   }
-  if (!saveFailureShown_) {
-    saveFailureShown_ = true;
-    ShowMessage({this, kAppTitle,
-                 QStringLiteral("The presets could not be saved:\r%1\r\rThe presets file keeps its previous content.")
-                     .arg(QString::fromStdString(error)),
-                 MsgIcon::Warning, MsgButtons::Ok});
-  }
-  return false;
+  list_.Assign(std::move(now));
+  model_->Reset();
+  std::optional<size_t> shown;
+  for (size_t i = 0; change.kind != PresetChange::Kind::Remove && i < list_.Size(); ++i)
+    if (list_.At(i) == change.after) shown = i;
+  Select(shown);
+}
+
+void TfrmOrganizePresets::ReloadIfChangedOnDisk() {
+  // Another window or a hand edit changed the file: shown as it is now.
+  if (!store_ || !saving_ || !store_->ChangedOnDisk()) return;
+  const std::optional<size_t> row = Selected();
+  const std::optional<Preset> selected = row ? std::optional<Preset>(list_.At(*row)) : std::nullopt;
+  PresetFileLoad load = store_->Load();
+  if (load.status == PresetFileLoad::Status::Unreadable) return;  // the list as it was; a change says why
+  list_.Assign(std::move(load.presets));
+  model_->Reset();
+  for (size_t i = 0; selected && i < list_.Size(); ++i)
+    if (list_.At(i) == *selected) Select(i);
 }
 
 std::optional<size_t> TfrmOrganizePresets::Selected() const {
@@ -183,12 +204,6 @@ void TfrmOrganizePresets::Select(std::optional<size_t> row) {
   const QModelIndex index = model_->index(static_cast<int>(*row), 0);
   ListView1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   ListView1->scrollTo(index);
-}
-
-void TfrmOrganizePresets::Changed(std::optional<size_t> select) {
-  model_->Reset();
-  Select(select);
-  Save();
 }
 
 void TfrmOrganizePresets::ListView1Click() { ApplySelected(); }
@@ -227,20 +242,19 @@ void TfrmOrganizePresets::ListView1DblClick() {
                   static_cast<int>(std::clamp<long long>(*divisor, 0, 5)));
   editor.adjustSize();
   editor.move(main_.geometry().center() - editor.rect().center());
-  if (editor.exec() == QDialog::Accepted) Changed(list_.Replace(*row, editor.Edited()));
+  if (editor.exec() == QDialog::Accepted) Changed({PresetChange::Kind::Replace, preset, editor.Edited()});
   ApplySelected();  // after OK and after Cancel alike
 }
 
 void TfrmOrganizePresets::Delete1Click() {
   const std::optional<size_t> row = Selected();
   if (!row) return;
-  list_.Remove(*row);
-  Changed(std::nullopt);
+  Changed({PresetChange::Kind::Remove, list_.At(*row), {}});
 }
 
 void TfrmOrganizePresets::btnSaveAsClick() {
   if (!namePrompt_)
-    namePrompt_ = new TfrmAskPresetName(this, list_, [this](size_t stored) { Changed(stored); });
+    namePrompt_ = new TfrmAskPresetName(this, list_, [this](const PresetChange& change) { Changed(change); });
   namePrompt_->adjustSize();
   if (const QScreen* screen = namePrompt_->screen())
     namePrompt_->move(screen->availableGeometry().center() - namePrompt_->rect().center());
@@ -255,6 +269,7 @@ void TfrmOrganizePresets::edtSearchChange(const QString& text) {
 void TfrmOrganizePresets::reject() { hide(); }
 
 void TfrmOrganizePresets::showEvent(QShowEvent* event) {
+  ReloadIfChangedOnDisk();
   QDialog::showEvent(event);
   edtSearch->setFocus();
 }

@@ -3,7 +3,8 @@
 // A click on a preset applies it to the running metronome; "Save As..."
 // stores the current rhythm; "Edit..." and "Delete" change the list; the
 // search box finds a preset by part of its name. Every change is saved at
-// once, and the list is saved again when the program closes.
+// once, into the file as it is on disk (see PresetStore); nothing else
+// writes it.
 #include <QDialog>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "presets/name_collation.h"
 #include "presets/preset_list.h"
+#include "presets/preset_store.h"
 
 class QAction;
 class QLineEdit;
@@ -32,9 +34,6 @@ class TfrmOrganizePresets : public QDialog {
   explicit TfrmOrganizePresets(TfrmMain& main);
   ~TfrmOrganizePresets() override;
 
-  // Writes the list to the presets file; reports a failure (once until a
-  // save succeeds again) and returns false. The old file stays then.
-  bool Save();
 
   const PresetList& List() const { return list_; }
   std::optional<size_t> Selected() const;
@@ -54,13 +53,18 @@ class TfrmOrganizePresets : public QDialog {
   void btnSaveAsClick();
   void edtSearchChange(const QString& text);
   void ApplySelected();
-  void Changed(std::optional<size_t> select);  // the list changed: show, select, save
+  // One change of the user's: saved into the file, shown and selected. A
+  // failed save is reported (once until a save succeeds again); the list
+  // shows the change all the same, and the file stays as it was.
+  void Changed(const PresetChange& change);
+  void ReloadIfChangedOnDisk();
 
   TfrmMain& main_;
   NameCollation collation_;
   PresetList list_{collation_};
   std::unique_ptr<PresetTableModel> model_;
   std::filesystem::path file_;      // empty: the data folder could not be had
+  std::unique_ptr<PresetStore> store_;
   bool saveFailureShown_ = false;
   bool saving_ = true;              // off when an unreadable file could not be moved aside
   TfrmAskPresetName* namePrompt_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "settings/aside_name.h"
 #include "settings/atomic_file.h"
+#include "settings/user_file.h"
 #include "xml/xml_reader.h"
 #include "xml/xml_writer.h"
 
@@ -53,19 +55,19 @@ bool ParsePresetFile(std::string_view text, std::vector<Preset>* presets, std::s
 
 PresetFileLoad LoadPresetFile(const std::filesystem::path& path) {
   PresetFileLoad load;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return load;
-  std::string text;
-  if (ReadWholeFile(path, text) && ParsePresetFile(text, &load.presets, &load.error)) {
+  FileRead read = ReadUserFile(path, kMaxPresetFileBytes);
+  if (read.status == FileRead::Status::Missing) return load;
+  if (read.Ok() && ParsePresetFile(read.bytes, &load.presets, &load.error)) {
     load.status = PresetFileLoad::Status::Read;
     return load;
   }
-  if (load.error.empty()) load.error = "The file cannot be read";
   load.status = PresetFileLoad::Status::Unreadable;
   load.presets.clear();
-  const std::filesystem::path bad = path.string() + ".bad";
-  std::filesystem::rename(path, bad, ec);
-  if (!ec) load.keptAs = bad.string();
+  if (!read.Ok()) {
+    load.error = "It " + read.error;  // not a file to move aside, or not ours
+    return load;
+  }
+  load.keptAs = MoveAside(path).string();
   return load;
 }
 

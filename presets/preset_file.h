@@ -3,6 +3,7 @@
 // preset, in a layout that other programs and older files rely on, byte for
 // byte (CR LF, two- and four-space indents, "<submeter />" for an empty
 // value, no line break at the end).
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct Preset {
 };
 
 inline constexpr const char* kPresetFileName = "zkpresets.xml";
+// Far more than any user keeps: 100,000 presets take about 20 MB.
+inline constexpr uint64_t kMaxPresetFileBytes = 64ull << 20;
 
 // The file's text for a list of presets, in list order.
 std::string PresetFileText(const std::vector<Preset>& presets);
@@ -34,8 +37,9 @@ struct PresetFileLoad {
   std::string keptAs;        // where the unreadable file was moved, when it could be
 };
 
-// Reads the file at path. A file that cannot be read or parsed is renamed to
-// path + ".bad", so that the next save cannot overwrite what it held.
+// Reads the file at path. A file that cannot be parsed is moved aside (a
+// dated ".bad" copy), so that the next save cannot overwrite what it held;
+// one that is no file to read (a folder, a pipe) stays where it is.
 PresetFileLoad LoadPresetFile(const std::filesystem::path& path);
 
 // Writes the whole list through a temporary file renamed into place; on

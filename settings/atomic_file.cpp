@@ -10,9 +10,9 @@
 namespace corvane {
 namespace fs = std::filesystem;
 
-bool WriteFileAtomically(const fs::path& path, std::string_view contents, std::string* error) {
+bool WriteFileAtomically(const fs::path& path, std::string_view contents, std::string* error, mode_t newFileMode) {
   ReplacingFile file;
-  if (file.Open(path) && file.Write(contents) && file.Commit()) return true;
+  if (file.Open(path, newFileMode) && file.Write(contents) && file.Commit()) return true;
   if (error) *error = file.Error();
   return false;
 }

@@ -3,38 +3,43 @@
 // bytes go to a temporary file beside the target, are flushed to the disk,
 // and the temporary file is renamed over the target. Until then the old file
 // is untouched; an abandoned or failed write leaves no temporary file.
-#include <cstdint>
+// A target that is a symbolic link is replaced where the link points (the
+// link stays); the old file's mode and owner stay; a target that is not a
+// regular file (a folder, a device, a pipe) is never replaced.
+#include <sys/types.h>
+
 #include <filesystem>
-#include <span>
 #include <string>
-#include <string_view>
+
+#include "settings/output_file.h"
 
 namespace corvane {
 
-class ReplacingFile {
+class ReplacingFile : public OutputFile {
  public:
   ReplacingFile() = default;
-  ~ReplacingFile();  // abandons an uncommitted file
+  ~ReplacingFile() override;  // abandons an uncommitted file
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  // Creates the temporary file (and missing parent folders). False, with the
-  // reason in Error(), when it cannot be created.
-  bool Open(const std::filesystem::path& target);
-  // Appends bytes; false once any write has failed (a full disk, a size limit).
-  bool Write(std::string_view bytes);
-  bool Write(std::span<const uint8_t> bytes);
-  // Overwrites bytes already written, at a position from the start (a header
-  // completed at the end).
-  bool WriteAt(uint64_t offset, std::span<const uint8_t> bytes);
+  // Creates the temporary file (and missing parent folders); a new file gets
+  // newFileMode (as the umask allows). False, with the reason in Error(),
+  // when it cannot be created.
+  bool Open(const std::filesystem::path& target, mode_t newFileMode = 0644);
+  using OutputFile::Write;
+  bool Write(std::span<const uint8_t> bytes) override;
+  bool WriteAt(uint64_t offset, std::span<const uint8_t> bytes) override;
+  bool Seekable() const override { return true; }
   // Flushes to the disk and renames over the target.
-  bool Commit();
+  bool Commit() override;
   // Removes the temporary file; the target stays as it was.
-  void Abandon();
+  void Abandon() override;
 
-  uint64_t Size() const { return size_; }
-  const std::string& Error() const { return error_; }
+  uint64_t Size() const override { return size_; }
+  const std::string& Error() const override { return error_; }
   const std::filesystem::path& TemporaryPath() const { return tmp_; }
+  // The file replaced: the target with its links followed.
+  const std::filesystem::path& Target() const { return target_; }
 
  private:
   bool Fail(std::string reason);
@@ -46,5 +51,12 @@ class ReplacingFile {
   bool failed_ = false;
   std::string error_;
 };
+
+// The target of a path with its symbolic links followed, also when the last
+// one points at nothing yet.
+std::filesystem::path FollowLinks(const std::filesystem::path& path);
+
+// The temporary name beside a target, within the 255 bytes a name may have.
+std::string TemporaryName(const std::string& targetName, long pid);
 
 }  // namespace corvane

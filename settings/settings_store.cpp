@@ -8,8 +8,10 @@
 #include <optional>
 #include <system_error>
 
+#include "settings/aside_name.h"
 #include "settings/atomic_file.h"
 #include "settings/diagnostics.h"
+#include "settings/user_file.h"
 #include "settings/utf8.h"
 
 namespace corvane {
@@ -29,6 +31,33 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// UTF-16 text (after its byte-order mark) as UTF-8; unpaired halves are U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  auto unit = [&](size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+  };
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = kReplacementCharacter;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -174,16 +203,20 @@ std::vector<std::string> LogicalLines(std::string_view text) {
 
 SettingsStore::SettingsStore(fs::path file) : path_(std::move(file)) {
   if (path_.empty()) return;
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) return;
-  std::string text;
-  if (ReadWholeFile(path_, text) && Parse(text, *this)) return;
+  FileRead read = ReadUserFile(path_, kMaxFileBytes);
+  if (read.status == FileRead::Status::Missing) return;
+  if (read.Ok() && Parse(read.bytes, *this)) return;
   values_.clear();
-  fs::path aside = path_;
-  aside += ".bad";
-  fs::rename(path_, aside, ec);
-  DebugStr("Settings file " + path_.string() + " could not be read; it was kept as " +
-           aside.string() + " and the defaults are used.");
+  index_.clear();
+  if (!read.Ok()) {
+    // Not a file to read (a folder, a pipe) or not ours to read: it stays.
+    loadProblem_ = "\"" + path_.string() + "\" " + read.error + ".";
+  } else if (const fs::path aside = MoveAside(path_); !aside.empty()) {
+    loadProblem_ = "\"" + path_.string() + "\" is not a settings file; it was kept as \"" + aside.string() + "\".";
+  } else {
+    loadProblem_ = "\"" + path_.string() + "\" is not a settings file.";
+  }
+  DebugStr(loadProblem_ + " The defaults are used.");
 }
 
 fs::path SettingsStore::DefaultPath() {
@@ -199,6 +232,10 @@ fs::path SettingsStore::DefaultPath() {
 }
 
 bool SettingsStore::Parse(std::string_view text, SettingsStore& into) {
+  if (StartsWith(text, "\xFF\xFE") || StartsWith(text, "\xFE\xFF")) {
+    const std::string utf8 = Utf16ToUtf8(text.substr(2), text[0] == '\xFE');
+    return Parse(utf8, into);
+  }
   if (StartsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
   bool sawHeader = false;
   bool inOurKey = false;
@@ -309,17 +346,17 @@ std::string SettingsStore::Serialize() const {
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view name) const {
-  for (const Value& v : values_)
-    if (EqualsNoCase(v.name, name)) return &v;
-  return nullptr;
+  const auto at = index_.find(Lower(name));
+  return at == index_.end() ? nullptr : &values_[at->second];
 }
 
 SettingsStore::Value& SettingsStore::Slot(std::string_view name) {
-  for (Value& v : values_)
-    if (EqualsNoCase(v.name, name)) return v;
-  values_.push_back(Value{});
-  values_.back().name = std::string(name);
-  return values_.back();
+  const auto [at, added] = index_.try_emplace(Lower(name), values_.size());
+  if (added) {
+    values_.push_back(Value{});
+    values_.back().name = std::string(name);
+  }
+  return values_[at->second];
 }
 
 int32_t SettingsStore::ReadIntDef(std::string_view name, int32_t def) const {
@@ -355,48 +392,79 @@ std::string SettingsStore::ReadStrDef(std::string_view name, const std::string& 
 
 void SettingsStore::WriteInt(std::string_view name, int32_t value) {
   Value& v = Slot(name);
+  const bool differs = v.kind != ValueKind::Dword || v.dword != static_cast<uint32_t>(value);
   v.kind = ValueKind::Dword;
   v.dword = static_cast<uint32_t>(value);
-  Changed();
+  Changed(name, differs);
 }
 
 void SettingsStore::WriteBool(std::string_view name, bool value) { WriteInt(name, value ? 1 : 0); }
 
 void SettingsStore::WriteFloat(std::string_view name, double value) {
   Value& v = Slot(name);
-  v.kind = ValueKind::Binary;
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  v.bytes.resize(8);
-  for (size_t i = 0; i < 8; ++i) v.bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
-  Changed();
+  std::vector<uint8_t> bytes(8);
+  for (size_t i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+  const bool differs = v.kind != ValueKind::Binary || v.bytes != bytes;
+  v.kind = ValueKind::Binary;
+  v.bytes = std::move(bytes);
+  Changed(name, differs);
 }
 
 void SettingsStore::WriteStr(std::string_view name, std::string_view value) {
   Value& v = Slot(name);
+  const bool differs = v.kind != ValueKind::String || v.text != value;
   v.kind = ValueKind::String;
   v.text = std::string(value);
-  Changed();
+  Changed(name, differs);
 }
 
-void SettingsStore::Changed() {
-  dirty_ = true;
-  if (batchDepth_ == 0) Flush();
+void SettingsStore::Changed(std::string_view name, bool differs) {
+  if (differs) changed_.insert(Lower(name));
+  dirty_ = dirty_ || differs;
+  if (batchDepth_ == 0 && dirty_) Flush();
+}
+
+bool SettingsStore::ReadDisk(SettingsStore& into, std::string* why) const {
+  FileRead read = ReadUserFile(path_, kMaxFileBytes);
+  if (read.status == FileRead::Status::Missing) return true;
+  if (!read.Ok()) {
+    *why = read.error;
+    return false;
+  }
+  if (Parse(read.bytes, into)) return true;
+  // Broken since we read it: kept aside, and our values written anew.
+  into.values_.clear();
+  into.index_.clear();
+  const fs::path aside = MoveAside(path_);
+  DebugStr("Settings file " + path_.string() + " had become unreadable; it was kept as " + aside.string() + ".");
+  return true;
 }
 
 bool SettingsStore::Flush() {
   if (path_.empty()) {
     dirty_ = false;
+    changed_.clear();
     return true;
   }
+  // What other programs wrote since stays; what this run changed goes on top.
+  SettingsStore disk{fs::path()};
   std::string error;
-  if (!WriteFileAtomically(path_, Serialize(), &error)) {
-    CheckHR(rc::FileWriteFailed, "Cannot save the settings to " + path_.string() + " (" + error + ")");
-    if (saveFailed_) saveFailed_(error);
-    return false;
+  if (ReadDisk(disk, &error)) {
+    for (const Value& ours : values_)  // in this run's order
+      if (changed_.count(Lower(ours.name))) disk.Slot(ours.name) = ours;
+    if (WriteFileAtomically(path_, disk.Serialize(), &error)) {
+      values_ = std::move(disk.values_);
+      index_ = std::move(disk.index_);
+      changed_.clear();
+      dirty_ = false;
+      return true;
+    }
   }
-  dirty_ = false;
-  return true;
+  CheckHR(rc::FileWriteFailed, "Cannot save the settings to " + path_.string() + " (" + error + ")");
+  if (saveFailed_) saveFailed_(error);
+  return false;
 }
 
 bool SettingsStore::CanSave(std::string* why) const {

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace corvane {
@@ -18,9 +20,17 @@ class SettingsStore {
       "HKEY_CURRENT_USER\\Software\\Corvane Software\\Metronome";
 
   // Loads the file when it exists; an empty path keeps values in memory only.
-  // Otherwise: A file that cannot be parsed is renamed
-  // with a ".bad" suffix and the store starts empty (all defaults).
+  // A file that cannot be parsed is moved aside (a dated ".bad" copy) and the
+  // store starts empty (all defaults); one that cannot be read at all (a
+  // folder, a pipe, no permission) is left where it is. LoadProblem() then
+  // says so, for the user.
   explicit SettingsStore(std::filesystem::path file);
+
+  // Why the file's values are not in use (empty when they are).
+  const std::string& LoadProblem() const { return loadProblem_; }
+
+  // Files larger than this are not settings files.
+  static constexpr uint64_t kMaxFileBytes = 256ull << 20;
 
   // $XDG_CONFIG_HOME/Corvane Software/Metronome.reg (default ~/.config/...).
   static std::filesystem::path DefaultPath();
@@ -38,8 +48,10 @@ class SettingsStore {
   void WriteFloat(std::string_view name, double value);
   void WriteStr(std::string_view name, std::string_view value);
 
-  // Saves now (atomically). False, with a diagnostic line, when it failed;
-  // the failure handler then hears why.
+  // Saves now (atomically): the values this run changed, merged into the
+  // file as it is on disk, so that two programs sharing the file keep each
+  // other's changes. False, with a diagnostic line, when it failed; the
+  // failure handler then hears why.
   bool Flush();
   void SetSaveFailureHandler(std::function<void(const std::string& why)> handler) {
     saveFailed_ = std::move(handler);
@@ -65,6 +77,8 @@ class SettingsStore {
   // The file's text for the current values (what Flush writes).
   std::string Serialize() const;
   // Parses text into values; false when the text is not a settings file.
+  // Text in UTF-16 (with its byte-order mark, as the registry editor of
+  // Windows exports it) is read too.
   static bool Parse(std::string_view text, SettingsStore& into);
 
  private:
@@ -78,10 +92,16 @@ class SettingsStore {
   };
   const Value* Find(std::string_view name) const;
   Value& Slot(std::string_view name);
-  void Changed();
+  void Changed(std::string_view name, bool differs);
+  // The file on disk, parsed (empty when missing); false when it cannot be
+  // read at all.
+  bool ReadDisk(SettingsStore& into, std::string* why) const;
 
   std::filesystem::path path_;
   std::vector<Value> values_;  // in file order
+  std::unordered_map<std::string, size_t> index_;  // by name in lower case
+  std::set<std::string> changed_;                  // names (lower case) this run set to a new value
+  std::string loadProblem_;
   int batchDepth_ = 0;
   bool dirty_ = false;
   std::function<void(const std::string&)> saveFailed_;

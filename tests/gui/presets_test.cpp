@@ -251,29 +251,42 @@ class PresetsTest : public WindowTest {
     Create();
     Open();
     QCOMPARE(sandbox->messages.size(), 1);
-    QVERIFY(sandbox->messages[0].contains("zkpresets.xml.bad"));
     QCOMPARE(organizer->List().Size(), size_t(0));
+    // Kept beside it under a dated name, which the message gives.
+    const QString message = sandbox->messages[0];
+    const qsizetype at = message.indexOf(QString::fromStdString(File().string()) + ".");
+    QVERIFY(at >= 0);
+    const QString keptAs = message.mid(at, message.indexOf(".bad", at) + 4 - at);
     std::string kept;
-    QVERIFY(ReadWholeFile(File().string() + ".bad", kept));
+    QVERIFY(ReadWholeFile(keptAs.toStdString(), kept));
     QCOMPARE(kept, std::string("<userpresets><preset><name>Lost"));
     In<QPushButton>("bbtnOK")->click();
     Open();  // the same organiser: no second message
     QCOMPARE(sandbox->messages.size(), 1);
   }
 
-  void closingTheProgramSavesTheList() {
+  void onlyAChangeWritesAndOnlyItself() {
     Create();
     Open();
     window->SetTempo(97.5, false);
     SaveAs("Song & <Dance>");
-    QTest::keyClick(List(), Qt::Key_Escape);  // Esc hides the organiser
-    QVERIFY(!organizer->isVisible());
-    std::filesystem::remove(File());
-    window->close();
     QCOMPARE(FileText(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<userpresets>\r\n  <preset>\r\n"
                                      "    <name>Song &amp; &lt;Dance&gt;</name>\r\n    <tempo>97.5</tempo>\r\n"
                                      "    <meter>Xxxx</meter>\r\n    <submeter />\r\n    <beatdiv>1</beatdiv>\r\n"
                                      "  </preset>\r\n</userpresets>"));
+    // Another program's change to the file (here by hand) is kept: shown
+    // when the organiser opens again, and a change of ours joins it.
+    QTest::keyClick(List(), Qt::Key_Escape);
+    WritePresets({kThree[1], {"Song & <Dance>", "97.5", "Xxxx", "", "1"}});
+    Open();
+    QCOMPARE(Names(), (QStringList{"Alpha", "Song & <Dance>"}));
+    SaveAs("Zulu");
+    QCOMPARE(FileText(), PresetFileText({kThree[1], {"Song & <Dance>", "97.5", "Xxxx", "", "1"},
+                                         {"Zulu", "97.5", "Xxxx", "", "1"}}));
+    // Closing the program writes nothing: a file removed meanwhile stays removed.
+    std::filesystem::remove(File());
+    window->close();
+    QVERIFY(!std::filesystem::exists(File()));
     QVERIFY(window->findChildren<TfrmOrganizePresets*>().isEmpty());
   }
 

@@ -8,6 +8,7 @@
 #include "presets/name_collation.h"
 #include "presets/preset_file.h"
 #include "presets/preset_list.h"
+#include "presets/preset_store.h"
 #include "presets/preset_rhythm.h"
 #include "settings/atomic_file.h"
 #include "test_support.h"
@@ -111,7 +112,8 @@ TEST_F(PresetFiles, AnUnreadableFileIsKeptAsBadAndAFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(broken.status, PresetFileLoad::Status::Unreadable);
   EXPECT_TRUE(broken.presets.empty());
   EXPECT_FALSE(broken.error.empty());
-  EXPECT_EQ(broken.keptAs, file.string() + ".bad");
+  EXPECT_EQ(broken.keptAs.rfind(file.string() + ".2", 0), 0u);  // dated
+  EXPECT_EQ(broken.keptAs.substr(broken.keptAs.size() - 4), ".bad");
   EXPECT_FALSE(std::filesystem::exists(file));
   std::string kept;
   ASSERT_TRUE(ReadWholeFile(broken.keptAs, kept));
@@ -128,6 +130,52 @@ TEST_F(PresetFiles, AnUnreadableFileIsKeptAsBadAndAFailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(SavePresetFile(file, {}, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(LoadPresetFile(file).presets, one);
+}
+
+TEST(PresetStore, ChangesGoIntoTheFileAsItIsOnDisk) {
+  // Two windows on one file: each change joins what the other saved.
+  NameCollation collation("en_US");
+  const auto file = std::filesystem::temp_directory_path() / ("corvane-presets-" + std::to_string(::getpid()) + ".xml");
+  std::filesystem::remove(file);
+  PresetStore a(file, collation), b(file, collation);
+  a.Load();
+  b.Load();
+  std::vector<Preset> now;
+  std::string error;
+  const Preset one{"One", "100", "Xxx", "", "1"}, two{"Two", "90", "Xx", "", "1"}, three{"Three", "80", "X", "", "1"};
+  ASSERT_TRUE(a.Apply({PresetChange::Kind::Add, {}, one}, &now, &error)) << error;
+  EXPECT_TRUE(b.ChangedOnDisk());
+  ASSERT_TRUE(b.Apply({PresetChange::Kind::Add, {}, two}, &now, &error));
+  EXPECT_EQ(now, (std::vector<Preset>{one, two}));
+  Preset faster = one;
+  faster.tempo = "120";
+  ASSERT_TRUE(a.Apply({PresetChange::Kind::Replace, one, faster}, &now, &error));
+  EXPECT_EQ(now, (std::vector<Preset>{faster, two}));
+  ASSERT_TRUE(b.Apply({PresetChange::Kind::Remove, two, {}}, &now, &error));
+  EXPECT_EQ(now, std::vector<Preset>{faster});
+  // A hand edit in between is kept too.
+  ASSERT_TRUE(SavePresetFile(file, {faster, three}, &error));
+  ASSERT_TRUE(a.Apply({PresetChange::Kind::Add, {}, two}, &now, &error));
+  EXPECT_EQ(LoadPresetFile(file).presets, (std::vector<Preset>{faster, three, two}));
+  std::filesystem::remove(file);
+}
+
+TEST(PresetStore, AChangeMeetsWhatOthersDid) {
+  const Preset a{"A", "1", "X", "", "1"}, a2{"A", "2", "X", "", "1"}, b{"B", "1", "X", "", "1"};
+  struct Case {
+    const char* what;
+    std::vector<Preset> disk;
+    PresetChange change;
+    std::vector<Preset> result;
+  };
+  const Case cases[] = {
+      {"edit as shown", {a, b}, {PresetChange::Kind::Replace, a, a2}, {a2, b}},
+      {"edit of one changed elsewhere: by name", {a2, b}, {PresetChange::Kind::Replace, a, b}, {b, b}},
+      {"edit of one removed elsewhere: added", {b}, {PresetChange::Kind::Replace, a, a2}, {b, a2}},
+      {"delete of one changed elsewhere: kept", {a2, b}, {PresetChange::Kind::Remove, a, {}}, {a2, b}},
+      {"delete as shown", {a, b}, {PresetChange::Kind::Remove, b, {}}, {a}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithChange(c.disk, c.change), c.result) << c.what;
 }
 
 TEST(PresetList, SortedByNameInTheLocalesOrderCaseSensitive) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -87,19 +90,73 @@ TEST_F(Settings, BinaryOfAnotherLengthGivesTheDefaultWithOneLine) {
   EXPECT_EQ(diagnostics.size(), 1u);
 }
 
+// The texts of the copies unreadable settings files left beside it, sorted.
+std::vector<std::string> BadCopies(const std::filesystem::path& file) {
+  std::vector<std::string> texts;
+  std::vector<std::filesystem::path> names;
+  for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+    if (e.path().filename().string().rfind(file.filename().string() + ".", 0) == 0 && e.path().extension() == ".bad")
+      names.push_back(e.path());
+  for (const auto& name : names) {
+    std::string text;
+    ReadWholeFile(name, text);
+    texts.push_back(text);
+  }
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
 TEST_F(Settings, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
+  // Each broken file is kept, dated: a later one never overwrites an earlier.
+  std::vector<std::string> kept;
   for (const char* text : {"garbage\n", "Windows Registry Editor Version 5.00\n[x]\n\"A\"=dword:zz\n",
                            "Windows Registry Editor Version 5.00\n\"A\"=nonsense\n"}) {
     diagnostics.clear();
-    std::filesystem::remove(File().string() + ".bad");
     WriteText(text);
     SettingsStore store(File());
     EXPECT_EQ(store.ReadIntDef("A", 5), 5);
     EXPECT_FALSE(std::filesystem::exists(File()));
-    std::string aside;
-    ASSERT_TRUE(ReadWholeFile(File().string() + ".bad", aside));
-    EXPECT_EQ(aside, text);
+    kept.push_back(text);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(BadCopies(File()), kept);
+    EXPECT_NE(store.LoadProblem().find("is not a settings file; it was kept as"), std::string::npos);
     EXPECT_EQ(diagnostics.size(), 1u);
+  }
+}
+
+TEST_F(Settings, WhatIsNoFileIsLeftAloneAndSaid) {
+  // A folder or a pipe under the settings file's name: the defaults, a
+  // clear reason, and nothing moved, read for ever or replaced.
+  std::filesystem::create_directories(File().parent_path());
+  for (const auto& [make, reason] : {std::pair<std::function<void()>, const char*>{
+                                         [&] { std::filesystem::create_directory(File()); }, "is a folder, not a file"},
+                                     {[&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }, "is a pipe, not a file"}}) {
+    make();
+    SettingsStore store(File());
+    EXPECT_EQ(store.ReadIntDef("A", 5), 5);
+    EXPECT_NE(store.LoadProblem().find(reason), std::string::npos) << store.LoadProblem();
+    store.WriteInt("A", 1);  // cannot be saved, and says so
+    EXPECT_FALSE(std::filesystem::is_regular_file(File()));
+    EXPECT_TRUE(BadCopies(File()).empty());
+    std::filesystem::remove(File());
+  }
+}
+
+TEST_F(Settings, AWindowsRegistryExportInUtf16Reads) {
+  const std::u16string text =
+      u"\uFEFFWindows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Corvane Software\\Metronome]\r\n"
+      u"\"Meter\"=\"X_x\u00e9\"\r\n\"BeatDivisor\"=dword:00000002\r\n";
+  for (bool big : {false, true}) {
+    std::string bytes;
+    for (char16_t c : text) {
+      const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+      bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    WriteText(bytes);
+    SettingsStore store(File());
+    EXPECT_EQ(store.ReadStrDef("Meter", ""), "X_x\xc3\xa9") << big;
+    EXPECT_EQ(store.ReadIntDef("BeatDivisor", 1), 2) << big;
+    EXPECT_TRUE(store.LoadProblem().empty());
   }
 }
 
@@ -147,7 +204,7 @@ TEST_F(Settings, ASaveRemovesTemporariesOfWritersThatAreGone) {
       {base + "999999999", false},                       // no such process
       {base + std::to_string(::getppid()), true},        // a live writer
       {base + "12ab", true},                             // not ours
-      {File().string() + ".bad", true},
+      {File().string() + ".2026-01-01_00-00-00.bad", true},
   };
   for (const auto& [name, kept] : cases) std::ofstream(name) << "partial";
   store.WriteInt("A", 2);

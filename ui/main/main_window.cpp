@@ -67,6 +67,11 @@ TfrmMain::TfrmMain(SettingsStore& store, AudioBackend* backend, QWidget* parent)
 
   store_.SetSaveFailureHandler([this](const std::string& why) { SettingsCannotBeSaved(why); });
   if (std::string why; !store_.CanSave(&why)) SettingsCannotBeSaved(why);
+  if (!store_.LoadProblem().empty()) {
+    const QString text = QStringLiteral("Your settings could not be read:\r%1\r\rThe metronome starts with its defaults.")
+                             .arg(QString::fromStdString(store_.LoadProblem()));
+    QTimer::singleShot(0, this, [this, text] { ShowSimpleMessage(text, this); });
+  }
   EngineStartup(engineUi_.get(), store_, backend);
   engineRunning_ = true;
   imgSliderVol->move(imgSliderVol->x(), VolumeKnobTop(Engine().Settings.MasterVol));
@@ -202,7 +207,10 @@ void TfrmMain::RunStartupSequence() {
   if (!QFontDatabase::families().contains(QStringLiteral("zk3"))) {
     ShowMessage({nullptr, kAppTitle, QStringLiteral("The required font is missed.\rPlease, reinstall the application."),
                  MsgIcon::Error, MsgButtons::Ok});
-    QTimer::singleShot(0, this, [this] { close(); });
+    QTimer::singleShot(0, this, [this] {
+      QCoreApplication::exit(kExitMissingFont);  // a start that failed, for whoever started it
+      close();
+    });
     return;
   }
   EngineGlobals& e = Engine();
@@ -310,7 +318,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   StopTapping();
   delete meter_;
   meter_ = nullptr;
-  if (presets_) presets_->Save();  // here, where a failure can still be reported
   delete presets_;
   presets_ = nullptr;
   if (diary_) diary_->SaveOnExit();  // the diary's changes are never dropped

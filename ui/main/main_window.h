@@ -39,6 +39,9 @@ class TfrmOptions;
 class TfrmTipOfTheDay;
 class TTimer1;
 
+// The program's exit status when it could not start for want of its font.
+inline constexpr int kExitMissingFont = 3;
+
 class TfrmMain : public QWidget {
   Q_OBJECT
  public:
