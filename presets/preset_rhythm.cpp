@@ -12,12 +12,11 @@ namespace corvane {
 
 std::optional<double> ParsePresetTempo(std::string_view text, std::string_view localeDecimalPoint) {
   std::string number(text);
-  if (!localeDecimalPoint.empty() && localeDecimalPoint != ".") {
-    if (const size_t at = text.find(localeDecimalPoint); at != std::string_view::npos) {
-      number.assign(text.substr(0, at));
-      number += '.';
-      number += text.substr(at + localeDecimalPoint.size());
-    }
+  // A file written in any locale: "97.5" and "97,5" alike, and the user's own.
+  for (std::string_view point : {localeDecimalPoint, std::string_view(",")}) {
+    if (point.empty() || point == ".") continue;
+    if (const size_t at = number.find(point); at != std::string::npos && number.find('.') == std::string::npos)
+      number.replace(at, point.size(), ".");
   }
   double value = 0;
   const char* end = number.data() + number.size();

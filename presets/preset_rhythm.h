@@ -11,8 +11,9 @@ namespace corvane {
 
 struct EngineSettings;
 
-// A preset's tempo: a finite number written with '.' or with the user's
-// decimal separator ("97.5", "97,5"); nothing for any other text.
+// A preset's tempo: a finite number written with '.' or ',' ("97.5",
+// "97,5") in every locale, or with the user's own decimal separator;
+// nothing for any other text.
 std::optional<double> ParsePresetTempo(std::string_view text, std::string_view localeDecimalPoint);
 // As presets store it: a whole tempo without fraction ("120"), otherwise up
 // to 15 significant digits, always with '.' ("97.5").

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
@@ -33,6 +34,16 @@ class DiaryTest : public WindowTest {
     if (!ReadWholeFile(File(), bytes)) return {};
     const std::optional<RtfDocument> read = ReadRtf(bytes);
     return read ? BoldAndItalic(*read) : Paragraphs{{Look("<not rtf>", false, false)}};
+  }
+  // A file kept beside the diary: the one whose name starts so and ends in `ending`.
+  std::filesystem::path Beside(const std::string& ending, const std::string& start = "ZKUserLog.rtf.") {
+    for (const auto& e : std::filesystem::directory_iterator(File().parent_path())) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind(start, 0) == 0 && name.size() > ending.size() && name.substr(name.size() - ending.size()) == ending &&
+          name != "ZKUserLog.rtf")
+        return e.path();
+    }
+    return {};
   }
   // Selects characters [from, to) of the text.
   void Select(int from, int to) {
@@ -166,9 +177,91 @@ class DiaryTest : public WindowTest {
     Open();
     QTest::keyClicks(Edit(), "!");
     Click("BitBtn1");
-    QVERIFY(ReadWholeFile(File().string() + ".bad", kept));
+    QVERIFY(ReadWholeFile(Beside(".bad"), kept));
     QCOMPARE(kept, std::string("Monday: scales\nTuesday: \xc3\xa9tudes"));
     QCOMPARE(Saved().size(), size_t(2));  // the text, now as rich text
+  }
+
+  void anEditElsewhereIsShownOrKeptBesideOurs() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "mine");
+    Click("BitBtn1");
+    // Another window adds a line while nothing is typed here: shown when the
+    // diary opens again.
+    QVERIFY(WriteFileAtomically(File(), WriteRtf(Doc({{Look("mine", false, false)}, {Look("theirs", false, false)}}))));
+    Open();
+    QCOMPARE(Edit()->toPlainText(), QString("mine\ntheirs"));
+    // Both change: ours goes beside theirs, and we are told.
+    QTest::keyClicks(Edit(), " and more");
+    QVERIFY(WriteFileAtomically(File(), WriteRtf(Doc({{Look("a word processor's", false, false)}}))));
+    Click("BitBtn1");
+    QCOMPARE(Saved(), (Paragraphs{{Look("a word processor's", false, false)}}));
+    std::string ours;
+    QVERIFY(ReadWholeFile(Beside(".rtf", "ZKUserLog."), ours));
+    QCOMPARE(BoldAndItalic(*ReadRtf(ours)),
+             (Paragraphs{{Look("mine", false, false)}, {Look("theirs and more", false, false)}}));
+    QCOMPARE(sandbox->messages.size(), 1);
+    QVERIFY(sandbox->messages[0].startsWith("The diary was changed by another program"));
+    QCOMPARE(Edit()->toPlainText(), QString("a word processor's"));
+  }
+
+  void theFileKeepsItsLinkAndItsModeAndANewOneIsPrivate() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "private");
+    Click("BitBtn1");
+    QCOMPARE(std::filesystem::status(File()).permissions() & std::filesystem::perms::all,
+             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // Kept in a synced folder through a link: the link stays a link.
+    const std::filesystem::path synced = sandbox->dir / "synced.rtf";
+    std::filesystem::rename(File(), synced);
+    std::filesystem::permissions(synced, std::filesystem::perms(0644));
+    std::filesystem::create_symlink(synced, File());
+    QTest::keyClicks(Edit(), " again");
+    Click("BitBtn1");
+    QVERIFY(std::filesystem::is_symlink(File()));
+    QCOMPARE(Saved(), (Paragraphs{{Look("private again", false, false)}}));
+    QCOMPARE(std::filesystem::status(synced).permissions() & std::filesystem::perms::all, std::filesystem::perms(0644));
+  }
+
+  void aDiaryTooLargeToOpenIsLeftAlone() {
+    std::filesystem::create_directories(File().parent_path());
+    const std::string huge = "{\\rtf1 " + std::string(17 << 20, 'x') + "}";
+    QVERIFY(WriteFileAtomically(File(), huge));
+    Create();
+    Open();
+    QCOMPARE(sandbox->messages.size(), 1);
+    QVERIFY(sandbox->messages[0].contains("is too large"));
+    QVERIFY(Edit()->isReadOnly());
+    Click("BitBtn1");
+    window->close();
+    std::string kept;
+    QVERIFY(ReadWholeFile(File(), kept));
+    QVERIFY(kept == huge);
+  }
+
+  void whenTheTextCanBeSavedNowhereTheUserDecides() {
+    Create();
+    Open();
+    QTest::keyClicks(Edit(), "the last copy");
+    diary->hide();
+    // Neither the data folder (a folder where the temporary file would go)
+    // nor the home folder (not a folder) takes it.
+    std::filesystem::create_directories(File().string() + ".tmp" + std::to_string(QCoreApplication::applicationPid()));
+    const QByteArray home = qgetenv("HOME");
+    const auto restore = qScopeGuard([home] { qputenv("HOME", home); });
+    qputenv("HOME", "/dev/null");
+    sandbox->answers = {MsgAnswer::Ok, MsgAnswer::No};
+    window->show();
+    window->close();
+    QVERIFY(window->isVisible());  // kept open, with the text
+    QVERIFY(diary->isVisible());
+    QCOMPARE(Edit()->toPlainText(), QString("the last copy"));
+    QVERIFY(sandbox->messages.last().contains("could not be saved anywhere"));
+    sandbox->answers = {MsgAnswer::Ok, MsgAnswer::Yes};
+    window->close();
+    QVERIFY(!window->isVisible());
   }
 
   void aWordProcessorsFileKeepsItsLook() {

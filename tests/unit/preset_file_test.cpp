@@ -234,6 +234,8 @@ TEST(PresetRhythm, WhatApplyingAPresetChanges) {
       {{"a", "97.5", "XxxXx", "s_s", "2"}, ".", true, 97.5, "XxxXx", 2},  // decimal tempos apply
       {{"a", "97,5", "X", "", "1"}, ",", true, 97.5, "X", 1},             // in the user's own notation
       {{"a", "97.5", "X", "", "1"}, ",", true, 97.5, "X", 1},             // and with '.'
+      {{"a", "97,5", "X", "", "1"}, ".", true, 97.5, "X", 1},             // a comma in every locale
+      {{"a", "1,097.5", "X", "", "1"}, ".", true, std::nullopt, "X", 1},  // no thousands
       {{"a", "fast", "", "ss", "1"}, ".", true, std::nullopt, std::nullopt, 1},  // tempo and meter stay
       {{"a", "nan", "X", "", "1"}, ".", true, std::nullopt, "X", 1},
       {{"a", "120", "X", "", "2.5"}, ".", false, std::nullopt, std::nullopt, 1},  // nothing at all

@@ -16,7 +16,9 @@
 #include <system_error>
 
 #include "settings/app_paths.h"
+#include "settings/aside_name.h"
 #include "settings/atomic_file.h"
+#include "ui/auxiliary/diary_file.h"
 #include "ui/auxiliary/rich_text.h"
 #include "ui/auxiliary/rtf.h"
 #include "ui/main/named_widget.h"
@@ -25,8 +27,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr const char* kDiaryFile = "ZKUserLog.rtf";
 
 QPixmap Glyph(const QString& letter, bool bold, bool italic) {
   QPixmap pix(22, 22);
@@ -130,48 +130,87 @@ void TfrmLogDialog::CreateControls() {
 
 void TfrmLogDialog::Load() {
   try {
-    file_ = std::filesystem::path(AppDataPath()) / kDiaryFile;
+    diaryFile_ = std::make_unique<DiaryFile>(std::filesystem::path(AppDataPath()) / kDiaryFileName);
   } catch (const std::exception& e) {
     ShowMessage({this, kAppTitle, QString::fromStdString(e.what()), MsgIcon::Error, MsgButtons::Ok});
     return;
   }
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::string bytes;
-  const bool read = ReadWholeFile(file_, bytes);
-  if (const std::optional<RtfDocument> rtf = read ? ReadRtf(bytes) : std::nullopt) {
-    ToTextDocument(*rtf, RichEdit);
-    shape_ = *rtf;
-  } else {
-    // Not rich text: shown as plain text, as an editor would, and the file
-    // itself is kept before anything writes over it.
-    const QString text = QString::fromUtf8(bytes);
-    RichEdit->setPlainText(text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(bytes) : text);
-    keepBadCopy_ = true;
-    ShowMessage({this, kAppTitle,
-                 QStringLiteral("The diary \"%1\" could not be read as rich text. It is shown as plain text; when it "
-                                "is saved, the file as it was is kept as \"%2.bad\".")
-                     .arg(QString::fromStdString(file_.string()), QString::fromLatin1(kDiaryFile)),
-                 MsgIcon::Warning, MsgButtons::Ok});
-  }
-  RichEdit->document()->setModified(false);
-  QTextCursor end = RichEdit->textCursor();
-  end.movePosition(QTextCursor::End);
-  RichEdit->setTextCursor(end);
+  Show(diaryFile_->Load());
 }
 
+void TfrmLogDialog::Show(const DiaryRead& read) {
+  const QString file = QString::fromStdString(diaryFile_->File().string());
+  locked_ = read.status == DiaryRead::Status::CannotRead;
+  RichEdit->setReadOnly(locked_);
+  keepBadCopy_ = false;
+  shape_ = {};
+  RichEdit->clear();
+  switch (read.status) {
+    case DiaryRead::Status::Missing:
+      break;
+    case DiaryRead::Status::Read:
+      ToTextDocument(read.document, RichEdit);
+      shape_ = read.document;
+      break;
+    case DiaryRead::Status::NotRichText: {
+      // Shown as plain text, as an editor would, and the file itself is kept
+      // before anything writes over it.
+      const QString text = QString::fromUtf8(read.text);
+      RichEdit->setPlainText(text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(read.text) : text);
+      keepBadCopy_ = true;
+      ShowMessage({this, kAppTitle,
+                   QStringLiteral("The diary \"%1\" could not be read as rich text. It is shown as plain text; when it "
+                                  "is saved, the file as it was is kept beside it, with the date in its name and \".bad\" "
+                                  "at the end.")
+                       .arg(file),
+                   MsgIcon::Warning, MsgButtons::Ok});
+      break;
+    }
+    case DiaryRead::Status::CannotRead:
+      ShowMessage({this, kAppTitle,
+                   QStringLiteral("The diary \"%1\" %2.\r\rIt is left as it is, and nothing is written to it.")
+                       .arg(file, QString::fromStdString(read.error)),
+                   MsgIcon::Warning, MsgButtons::Ok});
+      break;
+  }
+  RichEdit->document()->setModified(false);
+  RichEdit->moveCursor(QTextCursor::End);
+}
+
+void TfrmLogDialog::ReloadIfChangedOnDisk() {
+  // Written elsewhere (a second window, a word processor) while nothing is
+  // typed here: shown as it is now.
+  if (diaryFile_ && !RichEdit->document()->isModified() && diaryFile_->ChangedOnDisk()) Show(diaryFile_->Load());
+}
+
+std::string TfrmLogDialog::Rtf() const { return WriteRtf(FromTextDocument(*RichEdit->document(), shape_)); }
+
 bool TfrmLogDialog::Save() {
+  if (locked_) return true;  // nothing of it shown, nothing written
   std::string error;
-  if (file_.empty()) {
+  if (!diaryFile_) {
     error = "Error: cannot get Application Data folder path.";
   } else if (keepBadCopy_) {
-    std::error_code ec;
-    std::filesystem::copy_file(file_, file_.string() + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec && std::filesystem::exists(file_)) error = "the unreadable diary could not be kept as .bad: " + ec.message();
+    if (MoveAside(diaryFile_->File()).empty() && StampOf(diaryFile_->File()).exists)
+      error = "the unreadable diary could not be kept beside it";
   }
-  if (error.empty() && WriteFileAtomically(file_, WriteRtf(FromTextDocument(*RichEdit->document(), shape_)), &error)) {
+  DiaryFile::Saved saved;
+  if (error.empty()) {
+    saved = diaryFile_->Save(Rtf());
+    error = saved.error;
+  }
+  if (saved.ok) {
     keepBadCopy_ = false;
     RichEdit->document()->setModified(false);
+    if (!saved.besideFile.empty()) {
+      ShowMessage({this, kAppTitle,
+                   QStringLiteral("The diary was changed by another program while it was open here. Both are kept: "
+                                  "yours in \"%1\", the other one in \"%2\", which the diary shows now.")
+                       .arg(QString::fromStdString(saved.besideFile.string()),
+                            QString::fromStdString(diaryFile_->File().string())),
+                   MsgIcon::Information, MsgButtons::Ok});
+      Show(diaryFile_->Load());
+    }
     return true;
   }
   ShowMessage({this, kAppTitle,
@@ -181,14 +220,25 @@ bool TfrmLogDialog::Save() {
   return false;
 }
 
-void TfrmLogDialog::SaveOnExit() {
-  if (!RichEdit->document()->isModified() || Save()) return;
-  const QString rescue = QDir::home().filePath(QStringLiteral("ZKUserLog-unsaved-%1.rtf")
-                                                   .arg(QDate::currentDate().toString(Qt::ISODate)));
+bool TfrmLogDialog::SaveOnExit() {
+  if (!RichEdit->document()->isModified() || Save()) return true;
+  const std::filesystem::path rescue = RescueName(QDir::homePath().toStdString());
   std::string error;
-  if (WriteFileAtomically(rescue.toStdString(), WriteRtf(FromTextDocument(*RichEdit->document(), shape_)), &error))
-    ShowMessage({this, kAppTitle, QStringLiteral("The diary's changes were saved in \"%1\" instead.").arg(rescue),
+  if (WriteFileAtomically(rescue, Rtf(), &error, 0600)) {
+    ShowMessage({this, kAppTitle,
+                 QStringLiteral("The diary's changes were saved in \"%1\" instead.").arg(QString::fromStdString(rescue.string())),
                  MsgIcon::Information, MsgButtons::Ok});
+    return true;
+  }
+  // Nowhere to keep the text: the window stays, with it, unless the user
+  // says to lose it.
+  show();
+  raise();
+  return ShowMessage({this, kAppTitle,
+                      QStringLiteral("The diary's changes could not be saved anywhere: not in the data folder, and not "
+                                     "as \"%1\" (%2).\r\rClose the program all the same, and lose them?")
+                          .arg(QString::fromStdString(rescue.string()), QString::fromStdString(error)),
+                      MsgIcon::Warning, MsgButtons::YesNo}) == MsgAnswer::Yes;
 }
 
 void TfrmLogDialog::ShowFormat() {
@@ -226,6 +276,7 @@ void TfrmLogDialog::ToolButton4Click() {
 }
 
 bool TfrmLogDialog::AppendLine(const QString& text) {
+  ReloadIfChangedOnDisk();
   QTextCursor cursor(RichEdit->document());
   cursor.movePosition(QTextCursor::End);
   if (!RichEdit->document()->isEmpty()) cursor.insertBlock();
@@ -243,11 +294,17 @@ void TfrmLogDialog::BitBtn1Click() {
 void TfrmLogDialog::reject() { BitBtn1Click(); }
 
 void TfrmLogDialog::showEvent(QShowEvent* event) {
+  ReloadIfChangedOnDisk();
   QDialog::showEvent(event);
   // Ready to write on: the first word typed goes into the text, after what
   // is there, never to a tool button (where a space would toggle bold).
   RichEdit->moveCursor(QTextCursor::End);
   RichEdit->setFocus();
+}
+
+void TfrmLogDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ReloadIfChangedOnDisk();
 }
 
 void TfrmLogDialog::closeEvent(QCloseEvent* event) {

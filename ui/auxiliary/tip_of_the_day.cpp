@@ -5,11 +5,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <fstream>
+#include <sstream>
 
 #include "settings/app_paths.h"
 #include "settings/diagnostics.h"
 #include "settings/settings_store.h"
+#include "settings/user_file.h"
 #include "ui/auxiliary/tips.h"
 
 namespace corvane {
@@ -72,19 +73,21 @@ TfrmTipOfTheDay::TfrmTipOfTheDay(SettingsStore& store, QWidget* owner)
 }
 
 void TfrmTipOfTheDay::ShowTip(int n) {
+  const FileRead tips = ReadUserFile("tips.txt", MiB(1));
+  if (!tips.Ok()) {
+    // Said once per start; the window then stays away rather than show nothing.
+    DebugStr("Cannot read the tips file tips.txt; no tips are shown.");
+    available_ = false;
+    return;
+  }
+  n = HoldTipNumber(n, TipCount(tips.bytes));  // a hand-edited number, held to the tips there are
   TipColours colours;
   if (TipColoursFor(n, colours)) {
     Paint(this, QPalette::Window, colours.background);
     Paint(pnl1, QPalette::Window, colours.bar);
     Paint(lblTipHead, QPalette::WindowText, colours.heading);
   }
-  std::ifstream file("tips.txt");
-  if (!file) {
-    // Said once per start; the window then stays away rather than show nothing.
-    DebugStr("Cannot read the tips file tips.txt; no tips are shown.");
-    available_ = false;
-    return;
-  }
+  std::istringstream file(tips.bytes);
   const TipRead tip = ReadTip(file, n);
   currentTip_ = tip.next;
   lblTipHead->setText(QStringLiteral("Tip %1").arg(n));

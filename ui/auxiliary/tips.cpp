@@ -81,4 +81,15 @@ TipRead ReadTip(std::istream& file, int n) {
   return result;
 }
 
+int TipCount(const std::string& text) {
+  int lines = 0;
+  for (size_t at = 0; at < text.size(); ++lines) {
+    const size_t end = text.find('\n', at);
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return (lines + 1) / 2;
+}
+
+int HoldTipNumber(int n, int tipCount) { return n < 1 ? 1 : n > tipCount ? std::max(1, tipCount) : n; }
+
 }  // namespace corvane

@@ -32,4 +32,10 @@ struct TipRead {
 // tip read stays; at the end of the file the next tip is 1.
 TipRead ReadTip(std::istream& file, int n);
 
+// The tips in a tips file's text (tip n on line 2n - 1).
+int TipCount(const std::string& text);
+// A stored tip number held to the tips there are: below 1 is 1, past the
+// last is the last.
+int HoldTipNumber(int n, int tipCount);
+
 }  // namespace corvane

@@ -19,6 +19,7 @@
 #include "settings/app_paths.h"
 #include "settings/settings_store.h"
 #include "flasher/flash_window.h"
+#include "flasher/window_placement.h"
 #include "settings/options_dialog.h"
 #include "ui/auxiliary/tip_of_the_day.h"
 #include "ui/main/engine_bridge.h"
@@ -236,11 +237,14 @@ void TfrmMain::RunStartupSequence() {
 void TfrmMain::CreateFlasher() {
   flasher_ = new TfrmFlash(*this, options_);
   const QRect m = geometry();
-  const int w = store_.ReadIntDef("FlasherWidth", m.width());
-  const int h = store_.ReadIntDef("FlasherHeight", 258);
-  const int top = store_.ReadIntDef("FlasherTop", m.top() + m.height());
-  const int left = store_.ReadIntDef("FlasherLeft", m.left() + (m.width() - w) / 2);
-  flasher_->setGeometry(left, top, w, h);
+  const int64_t w = store_.ReadIntDef("FlasherWidth", m.width());
+  const int64_t h = store_.ReadIntDef("FlasherHeight", 258);
+  const int64_t top = store_.ReadIntDef("FlasherTop", m.top() + m.height());
+  const int64_t left = store_.ReadIntDef("FlasherLeft", static_cast<int>(m.left() + (m.width() - w) / 2));
+  const QRect desktop = screen() ? screen()->virtualGeometry() : QRect(0, 0, 1920, 1080);
+  const Placement held = HoldOnDesktop(left, top, w, h, {desktop.left(), desktop.top(), desktop.width(), desktop.height()},
+                                       flasher_->minimumWidth(), 40);
+  flasher_->setGeometry(held.left, held.top, held.width, held.height);
   connect(flasher_, &TfrmFlash::hiddenByUser, this, [this] { flasherItem_->setChecked(false); });
   flasherItem_->setEnabled(true);
   if (flasherItem_->isChecked()) flasher_->show();
@@ -313,6 +317,12 @@ void TfrmMain::CheckStartupSound(int slot) {
 // ---- closing ----------------------------------------------------------------
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+  // First the diary: when its text can be saved nowhere, the user may keep
+  // the program open.
+  if (diary_ && !diary_->SaveOnExit()) {
+    event->ignore();
+    return;
+  }
   if (engineRunning_) EngineShutdown(store_);
   engineRunning_ = false;
   StopTapping();
@@ -320,7 +330,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   meter_ = nullptr;
   delete presets_;
   presets_ = nullptr;
-  if (diary_) diary_->SaveOnExit();  // the diary's changes are never dropped
   delete diary_;
   diary_ = nullptr;
   delete export_;
