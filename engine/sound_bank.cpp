@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/engine_settings.h"
+#include "engine/sound_format.h"
 #include "settings/diagnostics.h"
 
 namespace corvane {
@@ -46,8 +47,15 @@ std::vector<int16_t> SamplesOf(const TWave& wave) {
 void LoadSound(TWave& wave, const std::filesystem::path& fileName, bool boost6dB) {
   wave.LoadFromFile(fileName);
   if (!wave.Valid()) return;
+  if (fileName.extension().string() == ".mwav" && wave.DataSize() >= 2)
+    DecodeSecondDifferences(wave.MutableData(), wave.DataSize() / 2);
+  // Any other form of sound is converted once, here; the usual one is left
+  // exactly as it was read.
+  if (!InRenderForm(wave, kSampleRate)) ConvertToRenderForm(wave, kSampleRate, fileName.string());
+  if (wave.DataSize() / 2 > kMaxSoundSeconds * kSampleRate)
+    throw WaveFileError("\"" + fileName.string() + "\" lasts " + std::to_string(wave.DataSize() / 2 / kSampleRate) +
+                        " s; a click sound lasts at most " + std::to_string(kMaxSoundSeconds) + " s.");
   const uint32_t n = wave.DataSize() / 2;
-  if (fileName.extension().string() == ".mwav" && n > 0) DecodeSecondDifferences(wave.MutableData(), n);
 
   // Quiet lead-in, summed the way it always was: repeated addition of one
   // sample's length, truncated to whole milliseconds.

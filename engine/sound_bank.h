@@ -20,11 +20,16 @@ struct SoundSamples {
 };
 using SoundSnapshot = std::shared_ptr<const SoundSamples>;
 
+// A click sound longer than this is no click sound.
+inline constexpr uint32_t kMaxSoundSeconds = 60;
+
 // Loads a sound file into wave: ".mwav" (exact, case-sensitive) data is
-// decoded from second differences, leading silence (|s| <= 150) is trimmed in
-// whole milliseconds, and boost6dB doubles every sample. Throws WaveFileError
-// when the file cannot be opened (wave keeps what it held); a file that is not
-// a RIFF WAVE image leaves wave invalid.
+// decoded from second differences, a sound in another form is converted to
+// mono 16-bit 44,100 Hz, leading silence (|s| <= 150) is trimmed in whole
+// milliseconds, and boost6dB doubles every sample. Throws WaveFileError when
+// the file cannot be opened, is in a form that cannot be played or lasts
+// longer than kMaxSoundSeconds (wave keeps what it held only in the first
+// case); a file that is not a RIFF WAVE image leaves wave invalid.
 void LoadSound(TWave& wave, const std::filesystem::path& fileName, bool boost6dB);
 
 // Second-difference coding of ".mwav" files, in 16-bit wrap-around arithmetic.

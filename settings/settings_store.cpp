@@ -359,70 +359,96 @@ SettingsStore::Value& SettingsStore::Slot(std::string_view name) {
   return values_[at->second];
 }
 
+SettingsStore::Value SettingsStore::Dword(uint32_t d) {
+  Value v;
+  v.kind = ValueKind::Dword;
+  v.dword = d;
+  return v;
+}
+SettingsStore::Value SettingsStore::Binary(double d) {
+  Value v;
+  v.kind = ValueKind::Binary;
+  uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  v.bytes.resize(8);
+  for (size_t i = 0; i < 8; ++i) v.bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+  return v;
+}
+SettingsStore::Value SettingsStore::String(std::string_view text) {
+  Value v;
+  v.kind = ValueKind::String;
+  v.text = std::string(text);
+  return v;
+}
+
+void SettingsStore::SeenDefault(std::string_view name, Value value) const { defaultsSeen_[Lower(name)] = std::move(value); }
+
 int32_t SettingsStore::ReadIntDef(std::string_view name, int32_t def) const {
   const Value* v = Find(name);
-  return v && v->kind == ValueKind::Dword ? static_cast<int32_t>(v->dword) : def;
+  if (v && v->kind == ValueKind::Dword) return static_cast<int32_t>(v->dword);
+  SeenDefault(name, Dword(static_cast<uint32_t>(def)));
+  return def;
 }
 
 bool SettingsStore::ReadBoolDef(std::string_view name, bool def) const {
   const Value* v = Find(name);
-  return v && v->kind == ValueKind::Dword ? v->dword != 0 : def;
+  if (v && v->kind == ValueKind::Dword) return v->dword != 0;
+  SeenDefault(name, Dword(def ? 1 : 0));
+  return def;
 }
 
 double SettingsStore::ReadFloatDef(std::string_view name, double def) const {
   const Value* v = Find(name);
-  if (!v || v->kind != ValueKind::Binary) return def;
-  if (v->bytes.size() != sizeof(double)) {
+  if (v && v->kind == ValueKind::Binary && v->bytes.size() == sizeof(double)) {
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = (bits << 8) | v->bytes[static_cast<size_t>(i)];
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+  }
+  if (v && v->kind == ValueKind::Binary) {
     // A binary of another length is no double; start with the default
     // instead of failing in the middle of start-up.
     DebugStr("Setting \"" + std::string(name) + "\" is not an 8-byte number; the default is used.");
-    return def;
   }
-  uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | v->bytes[static_cast<size_t>(i)];
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
+  SeenDefault(name, Binary(def));
+  return def;
 }
 
 std::string SettingsStore::ReadStrDef(std::string_view name, const std::string& def) const {
   const Value* v = Find(name);
-  return v && v->kind == ValueKind::String ? v->text : def;
+  if (v && v->kind == ValueKind::String) return v->text;
+  SeenDefault(name, String(def));
+  return def;
 }
 
-void SettingsStore::WriteInt(std::string_view name, int32_t value) {
-  Value& v = Slot(name);
-  const bool differs = v.kind != ValueKind::Dword || v.dword != static_cast<uint32_t>(value);
-  v.kind = ValueKind::Dword;
-  v.dword = static_cast<uint32_t>(value);
-  Changed(name, differs);
-}
+void SettingsStore::WriteInt(std::string_view name, int32_t value) { Written(name, Dword(static_cast<uint32_t>(value))); }
 
 void SettingsStore::WriteBool(std::string_view name, bool value) { WriteInt(name, value ? 1 : 0); }
 
-void SettingsStore::WriteFloat(std::string_view name, double value) {
-  Value& v = Slot(name);
-  uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  std::vector<uint8_t> bytes(8);
-  for (size_t i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
-  const bool differs = v.kind != ValueKind::Binary || v.bytes != bytes;
-  v.kind = ValueKind::Binary;
-  v.bytes = std::move(bytes);
-  Changed(name, differs);
+void SettingsStore::WriteFloat(std::string_view name, double value) { Written(name, Binary(value)); }
+
+void SettingsStore::WriteStr(std::string_view name, std::string_view value) { Written(name, String(value)); }
+
+const SettingsStore::Value* SettingsStore::Known(std::string_view name) const {
+  if (const Value* v = Find(name)) return v;
+  const auto seen = defaultsSeen_.find(Lower(name));
+  return seen == defaultsSeen_.end() ? nullptr : &seen->second;
 }
 
-void SettingsStore::WriteStr(std::string_view name, std::string_view value) {
-  Value& v = Slot(name);
-  const bool differs = v.kind != ValueKind::String || v.text != value;
-  v.kind = ValueKind::String;
-  v.text = std::string(value);
-  Changed(name, differs);
-}
-
-void SettingsStore::Changed(std::string_view name, bool differs) {
-  if (differs) changed_.insert(Lower(name));
-  dirty_ = dirty_ || differs;
+void SettingsStore::Written(std::string_view name, const Value& value) {
+  // A value written as this run knew it is no change of this run's: it
+  // fills a gap in the file, but never goes over what another program saved.
+  const Value* known = Known(name);
+  const bool changed = !known || !known->SameAs(value);
+  const bool fills = !changed && !Find(name);
+  Value& slot = Slot(name);
+  const std::string keepName = slot.name;
+  slot = value;
+  slot.name = keepName;
+  if (changed) changed_.insert(Lower(name));
+  if (fills) fills_.insert(Lower(name));
+  dirty_ = dirty_ || changed || fills;
   if (batchDepth_ == 0 && dirty_) Flush();
 }
 
@@ -446,18 +472,22 @@ bool SettingsStore::Flush() {
   if (path_.empty()) {
     dirty_ = false;
     changed_.clear();
+    fills_.clear();
     return true;
   }
   // What other programs wrote since stays; what this run changed goes on top.
   SettingsStore disk{fs::path()};
   std::string error;
   if (ReadDisk(disk, &error)) {
-    for (const Value& ours : values_)  // in this run's order
-      if (changed_.count(Lower(ours.name))) disk.Slot(ours.name) = ours;
+    for (const Value& ours : values_) {  // in this run's order
+      const std::string name = Lower(ours.name);
+      if (changed_.count(name) || (fills_.count(name) && !disk.Find(ours.name))) disk.Slot(ours.name) = ours;
+    }
     if (WriteFileAtomically(path_, disk.Serialize(), &error)) {
-      values_ = std::move(disk.values_);
-      index_ = std::move(disk.index_);
+      // This run's own view stays what it read and wrote: a value another
+      // program saved is no change of this run's to write back later.
       changed_.clear();
+      fills_.clear();
       dirty_ = false;
       return true;
     }

@@ -89,10 +89,20 @@ class SettingsStore {
     std::vector<uint8_t> bytes;
     std::string text;
     std::string raw;  // right-hand side as read, for kinds we do not interpret
+    bool SameAs(const Value& o) const {
+      return kind == o.kind && dword == o.dword && bytes == o.bytes && text == o.text && raw == o.raw;
+    }
   };
+  static Value Dword(uint32_t d);
+  static Value Binary(double d);
+  static Value String(std::string_view text);
   const Value* Find(std::string_view name) const;
   Value& Slot(std::string_view name);
-  void Changed(std::string_view name, bool differs);
+  // What this run last knew of a value: as read from the file, or the
+  // default a read gave for it; nothing when it never knew it.
+  const Value* Known(std::string_view name) const;
+  void Written(std::string_view name, const Value& value);
+  void SeenDefault(std::string_view name, Value value) const;
   // The file on disk, parsed (empty when missing); false when it cannot be
   // read at all.
   bool ReadDisk(SettingsStore& into, std::string* why) const;
@@ -100,7 +110,9 @@ class SettingsStore {
   std::filesystem::path path_;
   std::vector<Value> values_;  // in file order
   std::unordered_map<std::string, size_t> index_;  // by name in lower case
-  std::set<std::string> changed_;                  // names (lower case) this run set to a new value
+  std::set<std::string> changed_;  // names (lower case) this run set to a new value: saved over the file's
+  std::set<std::string> fills_;    // names written as they were known: saved where the file lacks them
+  mutable std::unordered_map<std::string, Value> defaultsSeen_;  // by name in lower case
   std::string loadProblem_;
   int batchDepth_ = 0;
   bool dirty_ = false;

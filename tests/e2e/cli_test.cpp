@@ -1,5 +1,6 @@
 // Runs the command-line tool as a user would and checks what it writes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -279,6 +280,77 @@ TEST_F(Cli, ExportWritesWhatRenderRendersAndMp3LastsAsLong) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+TEST_F(Cli, OutputsThatAreNoFilesAreWrittenWhereTheyAre) {
+  // A device takes the bytes and stays a device (the command line may run as root).
+  for (const std::string& args : {std::string("render -o /dev/null --seconds 1"), std::string("export -o /dev/null --bars 2"),
+                                  std::string("export -o /dev/null --format mp3 --bars 2"),
+                                  "render -o " + Out("n.wav") + " --seconds 1 --notifications /dev/null"}) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.exitCode, 0) << args << "\n" << r.output;
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null")) << args;
+  }
+  // Standard output, for pipes into other tools: the WAV file whole.
+  ASSERT_EQ(RunCli("render -o " + Out("f.wav") + " --seconds 2 --seed 3").exitCode, 0);
+  std::string file;
+  ASSERT_TRUE(ReadWholeFile(dir / "f.wav", file));
+  EXPECT_EQ(RunCli("render -o - --seconds 2 --seed 3", "exec 2>/dev/null; ").output, file);
+  // A pipe, with a fade-out: the header says how long the faded track is.
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  const std::string reader = "cat \"" + (dir / "pipe").string() + "\" > \"" + (dir / "piped.wav").string() + "\" & ";
+  ASSERT_EQ(RunCli("render -o " + Out("pipe") + " --fadeout --seconds 30 --seed 3", reader).exitCode, 0);
+  ASSERT_EQ(RunCli("render -o " + Out("faded.wav") + " --fadeout --seconds 30 --seed 3").exitCode, 0);
+  for (int i = 0; i < 100 && std::filesystem::file_size(dir / "piped.wav") < 44; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::string piped, faded;
+  ASSERT_TRUE(ReadWholeFile(dir / "faded.wav", faded));
+  for (int i = 0; i < 100 && (!ReadWholeFile(dir / "piped.wav", piped) || piped.size() < faded.size()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(piped, faded);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+
+  // The beat list onto the sound file: refused, and the file stays.
+  ASSERT_EQ(RunCli("render -o " + Out("keep.wav") + " --seconds 1").exitCode, 0);
+  std::string kept, after;
+  ASSERT_TRUE(ReadWholeFile(dir / "keep.wav", kept));
+  EXPECT_EQ(RunCli("render -o " + Out("keep.wav") + " --seconds 2 --notifications " + Out("keep.wav")).exitCode, 2);
+  ASSERT_TRUE(ReadWholeFile(dir / "keep.wav", after));
+  EXPECT_EQ(after, kept);
+  // The longest names a folder takes are written (the temporary name stays within them).
+  const std::string longest = std::string(251, 'n') + ".wav";
+  EXPECT_EQ(RunCli("render -o " + Out(longest.c_str()) + " --seconds 1").exitCode, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / longest));
+}
+
+TEST_F(Cli, SoundsInOtherFormsPlayAndTheRestAreNamed) {
+  // The shipped click as 32-bit float stereo at 48,000 Hz: played, not noise.
+  const std::vector<uint8_t> floatStereo = [] {
+    std::vector<uint8_t> f = {3, 0, 2, 0, 0x80, 0xBB, 0, 0, 0, 0x77, 0x05, 0, 8, 0, 32, 0};
+    std::vector<uint8_t> data;
+    for (int i = 0; i < 4800; ++i) {
+      const float v = i < 480 ? 0.6f : 0.0f;
+      for (int c = 0; c < 2; ++c) {
+        uint8_t b[4];
+        std::memcpy(b, &v, 4);
+        data.insert(data.end(), b, b + 4);
+      }
+    }
+    return testing::RiffBuilder().Chunk("fmt ", f).Chunk("data", data).Wave();
+  }();
+  WriteFile("float.wav", floatStereo);
+  auto r = RunCli("render -o " + Out("c.wav") + " --samples 22050 --meter X --sound1 " + Out("float.wav"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto samples = ReadWav(dir / "c.wav");
+  EXPECT_NEAR(samples[100], 0.6 * 32768, 600);  // the downbeat at full gain, converted
+  EXPECT_EQ(samples[1000], 0);                   // 480 frames at 48 kHz: 441 at 44.1 kHz
+  WriteFile("adpcm.wav", testing::RiffBuilder()
+                             .Chunk("fmt ", {0x11, 0, 1, 0, 0x44, 0xAC, 0, 0, 0x22, 0x56, 0, 0, 0, 1, 4, 0})
+                             .Chunk("data", std::vector<uint8_t>(512))
+                             .Wave());
+  r = RunCli("render -o " + Out("d.wav") + " --seconds 1 --sound1 " + Out("adpcm.wav"));
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("IMA ADPCM"), std::string::npos) << r.output;
+}
+
 TEST_F(Cli, PrintsFormulasAndLayouts) {
   EXPECT_EQ(RunCli("formula XxxXx").output, "3+2\n");
   EXPECT_EQ(RunCli("formula X_x_x --divisor 2").output, "5/2\n");
@@ -468,6 +540,13 @@ TEST_F(SdlPlay, NoDeviceIsAClearMessage) {
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_NE(r.output.find("no sound"), std::string::npos) << r.output;
+
+  // A device that is not there: said, and the default one plays.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  r = RunCli("play --seconds 0.2 --device garbage");
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("there is no device garbage"), std::string::npos) << r.output;
 }
 
 }  // namespace

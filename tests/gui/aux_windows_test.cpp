@@ -63,7 +63,8 @@ class AuxWindowsTest : public WindowTest {
     QTest::addColumn<int>("next");
     QTest::newRow("first") << 1 << "Tip 1" << "line one" << 2;
     QTest::newRow("last wraps") << 3 << "Tip 3" << "line five" << 1;
-    QTest::newRow("past the end") << 9 << "Tip 9" << "line five" << 1;
+    QTest::newRow("past the end: held to the last") << 9 << "Tip 3" << "line five" << 1;
+    QTest::newRow("a number no tip has") << int(0x80000000) << "Tip 1" << "line one" << 2;
   }
   void closingStoresTheNextTip() {
     QFETCH(int, stored);

@@ -619,12 +619,16 @@ class MainWindowTest : public WindowTest {
     QTest::newRow("there but unreadable") << true << int(MsgAnswer::Ok)
                                           << "\"sounds.wav\" is a folder, not a file.\r\rYou will be prompted to choose one."
                                           << "sounds.wav" << false;
+    const QString tooLong = QString(300, 'x') + ".wav";  // cannot even be looked for
+    QTest::newRow("a name too long to look for") << true << int(MsgAnswer::Ok)
+                                                 << "\"" + tooLong + "\": File name too long.\r\rYou will be prompted to choose one."
+                                                 << tooLong << false;
   }
   void startupSounds() {
     QFETCH(bool, defaultPresent);
     QFETCH(QString, sound1File);
     std::filesystem::create_directories(sandbox->dir / "sounds.wav");
-    const std::string stored = sound1File == "sounds.wav" ? "sounds.wav" : "gone.wav";
+    const std::string stored = sound1File == "Click 02b.mwav" ? "gone.wav" : sound1File.toStdString();
     Create(true, [&](SettingsStore& s) { s.WriteStr("Sound1File", stored); });
     if (!defaultPresent) std::filesystem::remove(sandbox->dir / "Click 02b.mwav");
     sandbox->answers = {MsgAnswer(DATA(int, answer))};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/sound_bank.h"
+
+#include <cstring>
 #include "test_support.h"
 
 namespace corvane {
@@ -88,6 +90,75 @@ TEST_F(SoundLoading, BankKeepsOldSoundWhenAFileCannotBeOpenedAndEmptiesItForNonW
   EXPECT_TRUE(bank.Samples(SoundSlot::Sound2)->samples.empty());
   // The renderer may still hold the old samples; they stay intact.
   EXPECT_EQ(before->samples, (std::vector<int16_t>{5000, 6000}));
+}
+
+// A RIFF WAVE file of any form: the format chunk's fields and the data.
+std::vector<uint8_t> WaveOf(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, const std::vector<uint8_t>& data,
+                            bool extensible = false) {
+  const uint16_t block = static_cast<uint16_t>(channels * bits / 8);
+  std::vector<uint8_t> f;
+  auto u16 = [&](uint16_t v) { f.insert(f.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}); };
+  auto u32 = [&](uint32_t v) { u16(static_cast<uint16_t>(v)), u16(static_cast<uint16_t>(v >> 16)); };
+  u16(extensible ? 0xFFFE : tag), u16(channels), u32(rate), u32(rate * block), u16(block), u16(bits);
+  if (extensible) {
+    u16(22), u16(bits), u32(3);  // cbSize, valid bits, channel mask
+    u16(tag);                    // the subformat GUID, tag first
+    f.insert(f.end(), {0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});
+  }
+  return RiffBuilder().Chunk("fmt ", f).Chunk("data", data).Wave();
+}
+
+template <class T>
+std::vector<uint8_t> Bytes(const std::vector<T>& values) {
+  std::vector<uint8_t> b(values.size() * sizeof(T));
+  std::memcpy(b.data(), values.data(), b.size());
+  return b;
+}
+
+TEST_F(SoundLoading, OtherFormsAreConvertedOnceAndTheRestNamed) {
+  // Each a loud click of 441 frames at 44,100 Hz (0.5 of full scale), or
+  // the same at another rate, after a quiet start that is trimmed as usual.
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> file;
+  };
+  const std::vector<int16_t> mono(441, 16384);
+  std::vector<int16_t> stereo;
+  for (int16_t v : mono) stereo.insert(stereo.end(), {v, v});
+  std::vector<uint8_t> bytes24;
+  for (size_t i = 0; i < 441; ++i) bytes24.insert(bytes24.end(), {0, 0, 0x40});
+  const Case cases[] = {
+      {"16-bit stereo", WaveOf(1, 2, 44100, 16, Bytes(stereo))},
+      {"8-bit", WaveOf(1, 1, 44100, 8, std::vector<uint8_t>(441, 192))},
+      {"24-bit", WaveOf(1, 1, 44100, 24, bytes24)},
+      {"32-bit float", WaveOf(3, 1, 44100, 32, Bytes(std::vector<float>(441, 0.5f)))},
+      {"64-bit float, extensible, stereo", WaveOf(3, 2, 44100, 64, Bytes(std::vector<double>(882, 0.5)), true)},
+      {"96 kHz", WaveOf(1, 1, 96000, 16, Bytes(std::vector<int16_t>(960, 16384)))},
+  };
+  for (const Case& c : cases) {
+    TWave w;
+    LoadSound(w, WriteFile("form.wav", c.file), false);
+    ASSERT_TRUE(w.Valid()) << c.what;
+    const WaveFormatView f{*w.WaveFormat()};
+    EXPECT_EQ(f.Channels(), 1) << c.what;
+    EXPECT_EQ(f.BitsPerSample(), 16) << c.what;
+    EXPECT_EQ(f.SamplesPerSec(), 44100u) << c.what;
+    const std::vector<int16_t> s = SamplesOf(w);
+    EXPECT_NEAR(static_cast<double>(s.size()), 441, 2) << c.what;
+    EXPECT_NEAR(s[s.size() / 2], 16384, 200) << c.what;  // the resampler rings a little at the edges
+  }
+  // What cannot be played is named, and refused.
+  for (const auto& [file, named] : {std::pair{WaveOf(0x11, 1, 44100, 4, std::vector<uint8_t>(100)), "IMA ADPCM"},
+                                    {WaveOf(1, 1, 44100, 12, std::vector<uint8_t>(100)), "12-bit"},
+                                    {WaveOf(1, 1, 44100, 16, Bytes(std::vector<int16_t>(61 * 44100, 9000))), "lasts 61 s"}}) {
+    TWave w;
+    try {
+      LoadSound(w, WriteFile("odd.wav", file), false);
+      ADD_FAILURE() << named << " loaded";
+    } catch (const WaveFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(SoundLoading, StartupLoadsWhatExistsAndSkipsTheRest) {
