@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QWheelEvent>
+#include <sys/stat.h>
 #include <map>
 #include <thread>
 
@@ -649,6 +650,39 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(Option<QComboBox>("cmbDownBeatfilename")->currentText(), sound1Valid ? sound1File : kSelectSound);
     QCOMPARE(modal, sound1Valid ? nullptr : static_cast<QWidget*>(program->options.get()));
     QVERIFY(!program->options->isVisible());
+  }
+
+  void filesThatAreNoFilesAreSaidAndLeftAlone() {
+    // A folder where the presets and the diary should be, a pipe and an
+    // endless device as the click sounds: nothing waits for ever, nothing
+    // is replaced, and each is said.
+    const std::filesystem::path data = sandbox->dir / "data" / "Corvane Metronome";
+    std::filesystem::create_directories(data / "zkpresets.xml");
+    std::filesystem::create_directories(data / "ZKUserLog.rtf");
+    QCOMPARE(::mkfifo((sandbox->dir / "pipe.wav").c_str(), 0600), 0);
+    Create(true, [&](SettingsStore& s) {
+      s.WriteStr("Sound1File", (sandbox->dir / "pipe.wav").string());
+      s.WriteStr("Sound2File", "/dev/zero");
+    });
+    sandbox->answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, [&] {
+      if (QApplication::activeModalWidget()) Option<QPushButton>("btnClose")->click();
+    });
+    closer.start(0);
+    window->RunStartupSequence();
+    QCOMPARE(sandbox->messages.size(), 2);
+    QVERIFY(sandbox->messages[0].contains("is a pipe, not a file"));
+    QVERIFY(sandbox->messages[1].contains("is a device, not a file"));
+    window->OpenPresets();
+    QVERIFY(sandbox->messages.last().contains("is a folder"));
+    window->OpenDiary();
+    QVERIFY(sandbox->messages.last().contains("is a folder"));
+    window->close();
+    QVERIFY(std::filesystem::is_directory(data / "zkpresets.xml"));
+    QVERIFY(std::filesystem::is_directory(data / "ZKUserLog.rtf"));
+    QVERIFY(std::filesystem::is_fifo(sandbox->dir / "pipe.wav"));
   }
 
   void startupWithoutDevice() {

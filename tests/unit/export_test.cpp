@@ -209,7 +209,8 @@ TEST_F(Exporting, CancellingOrFailingKeepsTheOldFile) {
   // Too long for a WAV file: refused before anything is written.
   const ExportOutcome tooLong = Run({file, ExportFormat::Wav, kMaxWavDataBytes + 2, false, 4});
   EXPECT_EQ(tooLong.status, ExportOutcome::Status::Failed);
-  EXPECT_NE(tooLong.error.find("too long"), std::string::npos);
+  EXPECT_EQ(tooLong.error, WavTooLongMessage());  // the window's message too
+  EXPECT_NE(tooLong.error.find("about 13 hours and 31 minutes"), std::string::npos) << tooLong.error;
   EXPECT_TRUE(progress.empty());
 
   // A full disk, as a file-size limit makes writes fail part-way.
