@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Without its display font the program says so and ends with status 3, so
+# that whoever started it (a script, a session manager) sees it failed.
+# Usage: missing_font_e2e.sh PROGRAM DATA_DIR
+set -euo pipefail
+program=$1
+data=$2
+source "$(dirname "$0")/e2e_common.sh"
+write_settings
+mkdir -p "$work/program-data"
+cp "$data"/*.mwav "$data"/tips.txt "$work/program-data/"  # everything but zk3.ttf
+
+cat > "$work/session.sh" <<'SESSION'
+#!/usr/bin/env bash
+source "$COMMON"
+export CORVANE_DATA_DIR="$work/program-data"
+"$program" > "$work/stdout.txt" 2> "$work/stderr.txt" &
+app=$!
+box=""
+for _ in $(seq 1 100); do
+  box=$(xdotool search --onlyvisible --name '^Corvane Metronome$' 2>/dev/null | head -1 || true)
+  [ -n "$box" ] && break
+  sleep 0.2
+done
+[ -n "$box" ] || { echo "no message about the font"; kill "$app"; exit 1; }
+sleep 0.5
+xdotool key --window "$box" Return
+status=0
+wait "$app" || status=$?
+echo "exit status $status"
+[ "$status" = 3 ]
+SESSION
+chmod +x "$work/session.sh"
+export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SDL_AUDIODRIVER=dummy
+xvfb-run -a -s "-screen 0 800x700x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
