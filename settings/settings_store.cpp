@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -173,31 +174,41 @@ std::string HexList(const std::vector<uint8_t>& bytes) {
   return out;
 }
 
-// Joins lines continued with a trailing backslash (long hex values).
-std::vector<std::string> LogicalLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::string current;
-  bool continuing = false;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::string_view piece = continuing ? Trim(line) : line;
-    bool continues = !piece.empty() && piece.back() == '\\';
-    if (continues) piece.remove_suffix(1);
-    current += piece;
-    continuing = continues;
-    if (!continuing) {
-      lines.push_back(std::move(current));
-      current.clear();
+// The text's lines, with those continued by a trailing backslash (long hex
+// values) joined; a line needs no copy unless it continues.
+class LogicalLines {
+ public:
+  explicit LogicalLines(std::string_view text) : text_(text) {}
+  bool Next(std::string_view* line) {
+    if (start_ > text_.size()) return false;
+    joined_.clear();
+    bool continuing = false;
+    while (start_ <= text_.size()) {
+      size_t end = text_.find('\n', start_);
+      if (end == std::string_view::npos) end = text_.size();
+      std::string_view piece = text_.substr(start_, end - start_);
+      start_ = end + 1;
+      if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+      if (continuing) piece = Trim(piece);
+      const bool continues = !piece.empty() && piece.back() == '\\';
+      if (continues) piece.remove_suffix(1);
+      if (!continues && !continuing) {
+        *line = piece;
+        return true;
+      }
+      joined_ += piece;
+      continuing = continues;
+      if (!continuing) break;
     }
-    start = end + 1;
+    *line = joined_;
+    return true;
   }
-  if (continuing) lines.push_back(std::move(current));
-  return lines;
-}
+
+ private:
+  std::string_view text_;
+  size_t start_ = 0;
+  std::string joined_;
+};
 
 }  // namespace
 
@@ -207,7 +218,7 @@ SettingsStore::SettingsStore(fs::path file) : path_(std::move(file)) {
   if (read.status == FileRead::Status::Missing) return;
   if (read.Ok() && Parse(read.bytes, *this)) return;
   values_.clear();
-  index_.clear();
+  index_.Clear();
   if (!read.Ok()) {
     // Not a file to read (a folder, a pipe) or not ours to read: it stays.
     loadProblem_ = "\"" + path_.string() + "\" " + read.error + ".";
@@ -239,7 +250,11 @@ bool SettingsStore::Parse(std::string_view text, SettingsStore& into) {
   if (StartsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
   bool sawHeader = false;
   bool inOurKey = false;
-  for (const std::string& full : LogicalLines(text)) {
+  const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  into.values_.reserve(into.values_.size() + lines);
+  into.index_.Reserve(into.values_.size() + lines);
+  LogicalLines logical(text);
+  for (std::string_view full; logical.Next(&full);) {
     std::string_view line = Trim(full);
     if (line.empty() || line.front() == ';') continue;
     if (!sawHeader) {
@@ -275,7 +290,7 @@ bool SettingsStore::Parse(std::string_view text, SettingsStore& into) {
       auto s = ReadQuoted(rest);
       if (!s || !Trim(rest).empty()) return false;
       v.kind = ValueKind::String;
-      v.text = *s;
+      v.data = std::move(*s);
     } else if (StartsWith(line, "dword:")) {
       std::string_view digits = line.substr(6);
       if (digits.empty() || digits.size() > 8) return false;
@@ -291,17 +306,17 @@ bool SettingsStore::Parse(std::string_view text, SettingsStore& into) {
       auto bytes = ParseHexBytes(line.substr(4));
       if (!bytes) return false;
       v.kind = ValueKind::Binary;
-      v.bytes = std::move(*bytes);
+      v.data.assign(bytes->begin(), bytes->end());
     } else if (StartsWith(line, "hex(1):")) {
       auto bytes = ParseHexBytes(line.substr(7));
       if (!bytes) return false;
       v.kind = ValueKind::String;
-      v.text = Utf16BytesToUtf8(*bytes);
+      v.data = Utf16BytesToUtf8(*bytes);
     } else if (StartsWith(line, "hex(")) {
       size_t close = line.find("):");
       if (close == std::string_view::npos || !ParseHexBytes(line.substr(close + 2))) return false;
       v.kind = ValueKind::Other;
-      v.raw = line;
+      v.data = line;
     } else {
       return false;
     }
@@ -321,10 +336,10 @@ std::string SettingsStore::Serialize() const {
     out += '=';
     switch (v.kind) {
       case ValueKind::String:
-        if (NeedsHexString(v.text)) {
-          out += "hex(1):" + HexList(Utf8ToUtf16Bytes(v.text));
+        if (NeedsHexString(v.data)) {
+          out += "hex(1):" + HexList(Utf8ToUtf16Bytes(v.data));
         } else {
-          out += Quote(v.text);
+          out += Quote(v.data);
         }
         break;
       case ValueKind::Dword: {
@@ -334,10 +349,10 @@ std::string SettingsStore::Serialize() const {
         break;
       }
       case ValueKind::Binary:
-        out += "hex:" + HexList(v.bytes);
+        out += "hex:" + HexList(std::vector<uint8_t>(v.data.begin(), v.data.end()));
         break;
       case ValueKind::Other:
-        out += v.raw;
+        out += v.data;
         break;
     }
     out += '\n';
@@ -346,17 +361,18 @@ std::string SettingsStore::Serialize() const {
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view name) const {
-  const auto at = index_.find(Lower(name));
-  return at == index_.end() ? nullptr : &values_[at->second];
+  const int64_t at = index_.Find(name, [this](uint32_t i) { return std::string_view(values_[i].name); });
+  return at < 0 ? nullptr : &values_[static_cast<size_t>(at)];
 }
 
 SettingsStore::Value& SettingsStore::Slot(std::string_view name) {
-  const auto [at, added] = index_.try_emplace(Lower(name), values_.size());
-  if (added) {
+  const auto next = static_cast<uint32_t>(values_.size());
+  const uint32_t at = index_.FindOrAdd(name, next, [this](uint32_t i) { return std::string_view(values_[i].name); });
+  if (at == next) {
     values_.push_back(Value{});
     values_.back().name = std::string(name);
   }
-  return values_[at->second];
+  return values_[at];
 }
 
 SettingsStore::Value SettingsStore::Dword(uint32_t d) {
@@ -370,14 +386,14 @@ SettingsStore::Value SettingsStore::Binary(double d) {
   v.kind = ValueKind::Binary;
   uint64_t bits;
   std::memcpy(&bits, &d, sizeof bits);
-  v.bytes.resize(8);
-  for (size_t i = 0; i < 8; ++i) v.bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+  v.data.resize(8);
+  for (size_t i = 0; i < 8; ++i) v.data[i] = static_cast<char>(static_cast<uint8_t>(bits >> (8 * i)));
   return v;
 }
 SettingsStore::Value SettingsStore::String(std::string_view text) {
   Value v;
   v.kind = ValueKind::String;
-  v.text = std::string(text);
+  v.data = std::string(text);
   return v;
 }
 
@@ -399,9 +415,9 @@ bool SettingsStore::ReadBoolDef(std::string_view name, bool def) const {
 
 double SettingsStore::ReadFloatDef(std::string_view name, double def) const {
   const Value* v = Find(name);
-  if (v && v->kind == ValueKind::Binary && v->bytes.size() == sizeof(double)) {
+  if (v && v->kind == ValueKind::Binary && v->data.size() == sizeof(double)) {
     uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | v->bytes[static_cast<size_t>(i)];
+    for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<uint8_t>(v->data[static_cast<size_t>(i)]);
     double d;
     std::memcpy(&d, &bits, sizeof d);
     return d;
@@ -417,7 +433,7 @@ double SettingsStore::ReadFloatDef(std::string_view name, double def) const {
 
 std::string SettingsStore::ReadStrDef(std::string_view name, const std::string& def) const {
   const Value* v = Find(name);
-  if (v && v->kind == ValueKind::String) return v->text;
+  if (v && v->kind == ValueKind::String) return v->data;
   SeenDefault(name, String(def));
   return def;
 }
@@ -462,7 +478,7 @@ bool SettingsStore::ReadDisk(SettingsStore& into, std::string* why) const {
   if (Parse(read.bytes, into)) return true;
   // Broken since we read it: kept aside, and our values written anew.
   into.values_.clear();
-  into.index_.clear();
+  into.index_.Clear();
   const fs::path aside = MoveAside(path_);
   DebugStr("Settings file " + path_.string() + " had become unreadable; it was kept as " + aside.string() + ".");
   return true;

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "settings/name_index.h"
+
 namespace corvane {
 
 enum class ValueKind { Dword, Binary, String, Other };
@@ -86,12 +88,11 @@ class SettingsStore {
     std::string name;
     ValueKind kind = ValueKind::Other;
     uint32_t dword = 0;
-    std::vector<uint8_t> bytes;
-    std::string text;
-    std::string raw;  // right-hand side as read, for kinds we do not interpret
-    bool SameAs(const Value& o) const {
-      return kind == o.kind && dword == o.dword && bytes == o.bytes && text == o.text && raw == o.raw;
-    }
+    // A string's text (UTF-8), a binary's bytes, or, for kinds not
+    // interpreted, the right-hand side as read: one member keeps a file of
+    // millions of values small.
+    std::string data;
+    bool SameAs(const Value& o) const { return kind == o.kind && dword == o.dword && data == o.data; }
   };
   static Value Dword(uint32_t d);
   static Value Binary(double d);
@@ -109,7 +110,7 @@ class SettingsStore {
 
   std::filesystem::path path_;
   std::vector<Value> values_;  // in file order
-  std::unordered_map<std::string, size_t> index_;  // by name in lower case
+  NameIndex index_;  // positions in values_, by name regardless of case
   std::set<std::string> changed_;  // names (lower case) this run set to a new value: saved over the file's
   std::set<std::string> fills_;    // names written as they were known: saved where the file lacks them
   mutable std::unordered_map<std::string, Value> defaultsSeen_;  // by name in lower case
