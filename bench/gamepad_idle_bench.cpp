@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/sdl_joystick.h"
+#include "platform/sdl_joystick.h"
 #include "ui/main/gamepad_poller.h"
 
 using namespace corvane;

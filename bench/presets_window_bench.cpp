@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "engine/virtual_audio.h"
-#include "presets/organize_presets_dialog.h"
+#include "ui/presets/organize_presets_dialog.h"
 #include "presets/preset_file.h"
-#include "settings/app_paths.h"
+#include "base/app_paths.h"
 #include "settings/settings_store.h"
 #include "ui/main/main_window.h"
 

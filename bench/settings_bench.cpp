@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "settings/settings_store.h"
 
 namespace corvane {

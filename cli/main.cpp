@@ -13,10 +13,10 @@
 #include "engine/engine.h"
 #include "engine/meter.h"
 #include "engine/offline_render.h"
-#include "engine/sdl_audio.h"
+#include "platform/sdl_audio.h"
 #include "export/wav_writer.h"
-#include "settings/atomic_file.h"
-#include "settings/output_file.h"
+#include "base/atomic_file.h"
+#include "base/output_file.h"
 
 namespace corvane::cli {
 namespace {

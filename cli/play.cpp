@@ -15,9 +15,9 @@
 #include "engine/audio_engine.h"
 #include "engine/engine.h"
 #include "engine/engine_ui.h"
-#include "engine/sdl_audio.h"
+#include "platform/sdl_audio.h"
 #include "engine/streaming.h"
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 #include "settings/settings_store.h"
 
 namespace corvane::cli {

@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/meter.h"
 #include "engine/random.h"
-#include "settings/app_paths.h"
+#include "base/app_paths.h"
 
 namespace corvane::cli {
 

@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/streaming.h"
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 #include "settings/settings_store.h"
 
 namespace corvane {

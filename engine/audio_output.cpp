@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/engine_limits.h"
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 
 namespace corvane {
 

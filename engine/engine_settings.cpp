@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/meter.h"
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 #include "settings/settings_store.h"
 
 namespace corvane {

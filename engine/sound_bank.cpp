@@ -5,7 +5,7 @@
 
 #include "engine/engine_settings.h"
 #include "engine/sound_format.h"
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 
 namespace corvane {
 

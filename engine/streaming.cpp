@@ -16,7 +16,7 @@
 #include "engine/engine_ui.h"
 #include "engine/meter.h"
 #include "engine/poll_timer.h"
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 
 namespace corvane {
 

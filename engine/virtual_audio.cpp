@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 
 namespace corvane {
 

@@ -7,9 +7,9 @@
 #include "engine/offline_render.h"
 #include "export/mp3_encoder.h"
 #include "export/wav_writer.h"
-#include "settings/diagnostics.h"
-#include "settings/output_file.h"
-#include "settings/replacing_file.h"
+#include "base/diagnostics.h"
+#include "base/output_file.h"
+#include "base/replacing_file.h"
 
 namespace corvane {
 

@@ -11,7 +11,7 @@
 #include "engine/engine_limits.h"
 #include "engine/engine_settings.h"
 #include "engine/practice.h"
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 #include "settings/settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "settings/aside_name.h"
-#include "settings/atomic_file.h"
-#include "settings/user_file.h"
+#include "base/aside_name.h"
+#include "base/atomic_file.h"
+#include "base/user_file.h"
 #include "xml/xml_reader.h"
 #include "xml/xml_writer.h"
 

@@ -11,7 +11,7 @@
 
 #include "presets/name_collation.h"
 #include "presets/preset_file.h"
-#include "settings/file_stamp.h"
+#include "base/file_stamp.h"
 
 namespace corvane {
 

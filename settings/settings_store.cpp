@@ -9,11 +9,11 @@
 #include <optional>
 #include <system_error>
 
-#include "settings/aside_name.h"
-#include "settings/atomic_file.h"
-#include "settings/diagnostics.h"
-#include "settings/user_file.h"
-#include "settings/utf8.h"
+#include "base/aside_name.h"
+#include "base/atomic_file.h"
+#include "base/diagnostics.h"
+#include "base/user_file.h"
+#include "base/utf8.h"
 
 namespace corvane {
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/auxiliary/rtf.h"
+#include "auxiliary/rtf.h"
 
 namespace corvane::testing {
 

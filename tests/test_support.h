@@ -13,8 +13,8 @@
 
 #include "engine/engine.h"
 #include "engine/random.h"
-#include "settings/app_paths.h"
-#include "settings/diagnostics.h"
+#include "base/app_paths.h"
+#include "base/diagnostics.h"
 
 namespace corvane::testing {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/engine_limits.h"
-#include "settings/user_file.h"
+#include "base/user_file.h"
 
 namespace corvane {
 

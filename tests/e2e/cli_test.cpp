@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "engine/meter.h"
-#include "engine/sdl_audio.h"
+#include "platform/sdl_audio.h"
 #include "engine/sound_bank.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "corvane_version.h"
 #include "test_support.h"
 

@@ -4,9 +4,9 @@
 #include <QTextEdit>
 #include <cstdio>
 
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "ui/auxiliary/rich_text.h"
-#include "ui/auxiliary/rtf.h"
+#include "auxiliary/rtf.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "ui/main/system_input.h"
+#include "metronome/system_input.h"
 
 int main(int argc, char** argv) {
   const int modifiers = argc > 1 ? std::atoi(argv[1]) : 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The preset organiser in the real program under Xvfb: PRESET opens it with
 # the user's list, a search selects a preset, a click applies it to the
-# running click, and the list is written back at close. Keeps a screenshot.
+# running click, and the file, in which nothing changed, is not written at
+# close. Keeps a screenshot.
 # Usage: presets_e2e.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$1
@@ -28,6 +29,8 @@ lines.append("</userpresets>")
 os.makedirs(os.path.dirname(sys.argv[1]), exist_ok=True)
 open(sys.argv[1], "w", encoding="utf-8", newline="").write("\r\n".join(lines))
 PY
+
+before=$(sha256sum < "$work/data/Corvane Metronome/zkpresets.xml")
 
 cat > "$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
@@ -59,8 +62,5 @@ chmod +x "$work/session.sh"
 export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SHOTS="$shots" SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 900x400x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
 file="$work/data/Corvane Metronome/zkpresets.xml"
-count=$(grep -c '<preset>' "$file")
-first=$(grep -m1 -o '<name>[^<]*</name>' "$file")
-echo "saved $count presets, first $first"
-[ "$count" = "36" ] && [ "$first" = "<name>Alegrías</name>" ] || { echo "expected 36 presets sorted by name"; exit 1; }
-echo "ok"
+[ "$(sha256sum < "$file")" = "$before" ] || { echo "the presets file was written, though nothing changed"; exit 1; }
+echo "ok: $(grep -c '<preset>' "$file") presets, the file as it was"

@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "save_versions.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 
 using namespace corvane;
 

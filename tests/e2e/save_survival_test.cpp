@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "save_versions.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 
 extern char** environ;
 

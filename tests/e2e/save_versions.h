@@ -7,7 +7,7 @@
 #include "presets/preset_file.h"
 #include "settings/settings_store.h"
 #include "rtf_looks.h"
-#include "ui/auxiliary/rtf.h"
+#include "auxiliary/rtf.h"
 
 namespace corvane::testing {
 

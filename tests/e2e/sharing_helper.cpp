@@ -13,7 +13,7 @@
 #include "presets/name_collation.h"
 #include "presets/preset_store.h"
 #include "settings/settings_store.h"
-#include "ui/auxiliary/diary_file.h"
+#include "auxiliary/diary_file.h"
 
 using namespace corvane;
 

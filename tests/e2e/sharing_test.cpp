@@ -9,10 +9,10 @@
 #include <string>
 
 #include "presets/preset_file.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "settings/settings_store.h"
 #include "test_support.h"
-#include "ui/auxiliary/rtf.h"
+#include "auxiliary/rtf.h"
 
 namespace corvane {
 namespace {

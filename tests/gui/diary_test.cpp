@@ -8,10 +8,10 @@
 #include <QToolButton>
 
 #include "gui_fixture.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "ui/auxiliary/diary_dialog.h"
 #include "rtf_looks.h"
-#include "ui/auxiliary/rtf.h"
+#include "auxiliary/rtf.h"
 
 using namespace corvane;
 using namespace corvane::testing;

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "gui_fixture.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 
 using namespace corvane;
 using namespace corvane::testing;

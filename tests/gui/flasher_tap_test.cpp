@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 
 #include "engine/streaming.h"
-#include "flasher/flash_window.h"
+#include "ui/flasher/flash_window.h"
 #include "gui_fixture.h"
 #include "manual_poll_timer.h"
 #include "ui/main/press_label.h"

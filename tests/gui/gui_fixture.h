@@ -15,12 +15,12 @@
 
 #include "engine/engine.h"
 #include "engine/virtual_audio.h"
-#include "settings/app_paths.h"
-#include "settings/diagnostics.h"
+#include "base/app_paths.h"
+#include "base/diagnostics.h"
 #include "settings/settings_store.h"
-#include "settings/options_dialog.h"
+#include "ui/options/options_dialog.h"
 #include "ui/main/main_window.h"
-#include "ui/main/user_prompts.h"
+#include "ui/common/user_prompts.h"
 
 // A data column's value inside an expression (QFETCH declares a variable).
 #define DATA(type, name) (*static_cast<type*>(QTest::qData(#name, ::qMetaTypeId<type>())))

@@ -15,7 +15,7 @@
 #include "ui/main/keyboard_layout.h"
 #include "ui/main/main_window.h"
 #include "ui/main/press_label.h"
-#include "settings/sound_combo.h"
+#include "ui/options/sound_combo.h"
 #include "ui/main/skin.h"
 
 using namespace corvane;

@@ -17,11 +17,11 @@
 #include "engine/audio_engine.h"
 #include "engine/streaming.h"
 #include "gui_fixture.h"
-#include "settings/atomic_file.h"
-#include "settings/colour_box.h"
-#include "settings/quiet_setters.h"
-#include "settings/sound_combo.h"
-#include "ui/main/global_input.h"
+#include "base/atomic_file.h"
+#include "ui/options/colour_box.h"
+#include "ui/common/quiet_setters.h"
+#include "ui/options/sound_combo.h"
+#include "metronome/global_input.h"
 #include "ui/main/press_label.h"
 
 using namespace corvane;

@@ -9,10 +9,10 @@
 #include <QSpinBox>
 
 #include "gui_fixture.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "ui/auxiliary/practice_dialog.h"
 #include "ui/auxiliary/practice_offer.h"
-#include "ui/auxiliary/rtf.h"
+#include "auxiliary/rtf.h"
 #include "ui/main/press_label.h"
 
 using namespace corvane;

@@ -9,9 +9,9 @@
 #include "engine/meter.h"
 #include "engine/streaming.h"
 #include "gui_fixture.h"
-#include "presets/organize_presets_dialog.h"
+#include "ui/presets/organize_presets_dialog.h"
 #include "presets/preset_file.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "ui/main/press_label.h"
 #include "ui/meter/meter_dialog.h"
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <SDL.h>
 
-#include "engine/sdl_joystick.h"
+#include "platform/sdl_joystick.h"
 #include "engine/streaming.h"
 #include "gui_fixture.h"
 #include "ui/main/gamepad_poller.h"

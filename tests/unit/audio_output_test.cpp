@@ -6,7 +6,7 @@
 
 #include "engine/audio_output.h"
 #include "engine/virtual_audio.h"
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings/diagnostics.h"
+#include "base/diagnostics.h"
 #include "test_support.h"
 
 namespace corvane {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/engine.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "settings/settings_store.h"
 #include "test_support.h"
 

@@ -14,7 +14,7 @@
 #include "export/export_length.h"
 #include "export/lame_encoder.h"
 #include "export/wav_writer.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "test_support.h"
 #include "unit/constant_sound.h"
 

@@ -1,9 +1,9 @@
 // The keyboard table, keys by their place on any layout, and wheel notches.
 #include <gtest/gtest.h>
 
-#include "ui/main/key_commands.h"
-#include "ui/main/key_positions.h"
-#include "ui/main/wheel_notches.h"
+#include "metronome/key_commands.h"
+#include "metronome/key_positions.h"
+#include "metronome/wheel_notches.h"
 
 namespace corvane {
 namespace {

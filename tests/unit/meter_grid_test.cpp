@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/meter.h"
-#include "ui/meter/meter_grid_model.h"
+#include "meter/meter_grid_model.h"
 
 namespace corvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/renderer.h"
 #include "engine/engine_settings.h"
 #include "settings/settings_store.h"
-#include "ui/auxiliary/practice_log.h"
+#include "metronome/practice_log.h"
 #include "unit/constant_sound.h"
 
 namespace corvane {

@@ -10,7 +10,7 @@
 #include "presets/preset_list.h"
 #include "presets/preset_store.h"
 #include "presets/preset_rhythm.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "test_support.h"
 
 namespace corvane {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/engine_settings.h"
-#include "ui/main/rhythm_commands.h"
+#include "metronome/rhythm_commands.h"
 
 namespace corvane {
 namespace {

@@ -2,9 +2,9 @@
 // what the diary writes reads back unchanged, with what it keeps of others.
 #include <gtest/gtest.h>
 
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "rtf_looks.h"
-#include "ui/auxiliary/rtf.h"
+#include "auxiliary/rtf.h"
 
 namespace corvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/sdl_audio.h"
+#include "platform/sdl_audio.h"
 
 namespace corvane {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "settings/settings_store.h"
 #include "test_support.h"
 

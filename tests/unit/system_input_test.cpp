@@ -2,7 +2,7 @@
 // gamepad's change filter.
 #include <gtest/gtest.h>
 
-#include "ui/main/system_input.h"
+#include "metronome/system_input.h"
 
 namespace corvane {
 namespace {

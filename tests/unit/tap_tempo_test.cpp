@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/main/tap_tempo.h"
+#include "metronome/tap_tempo.h"
 
 namespace corvane {
 namespace {

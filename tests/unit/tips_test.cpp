@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "ui/auxiliary/tips.h"
-#include "ui/main/display_text.h"
+#include "auxiliary/tips.h"
+#include "metronome/display_text.h"
 
 namespace corvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "flasher/window_placement.h"
-#include "ui/auxiliary/tips.h"
+#include "auxiliary/tips.h"
 
 namespace corvane {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "corvane_version.h"
 #include "ui/main/skin.h"
-#include "ui/main/user_prompts.h"
+#include "ui/common/user_prompts.h"
 
 namespace corvane {
 

@@ -15,14 +15,14 @@
 #include <QVBoxLayout>
 #include <system_error>
 
-#include "settings/app_paths.h"
-#include "settings/aside_name.h"
-#include "settings/atomic_file.h"
-#include "ui/auxiliary/diary_file.h"
+#include "base/app_paths.h"
+#include "base/aside_name.h"
+#include "base/atomic_file.h"
+#include "auxiliary/diary_file.h"
 #include "ui/auxiliary/rich_text.h"
-#include "ui/auxiliary/rtf.h"
-#include "ui/main/named_widget.h"
-#include "ui/main/user_prompts.h"
+#include "auxiliary/rtf.h"
+#include "ui/common/named_widget.h"
+#include "ui/common/user_prompts.h"
 
 namespace corvane {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "ui/auxiliary/diary_file.h"
-#include "ui/auxiliary/rtf.h"
+#include "auxiliary/diary_file.h"
+#include "auxiliary/rtf.h"
 
 class QTextEdit;
 class QToolButton;

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "engine/engine_limits.h"
-#include "settings/dialog_style.h"
-#include "ui/main/named_widget.h"
+#include "ui/common/dialog_style.h"
+#include "ui/common/named_widget.h"
 
 namespace corvane {
 

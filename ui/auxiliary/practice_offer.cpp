@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "settings/dialog_style.h"
+#include "ui/common/dialog_style.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "ui/auxiliary/rtf.h"
+#include "auxiliary/rtf.h"
 
 namespace corvane {
 

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <sstream>
 
-#include "settings/app_paths.h"
-#include "settings/diagnostics.h"
+#include "base/app_paths.h"
+#include "base/diagnostics.h"
 #include "settings/settings_store.h"
-#include "settings/user_file.h"
-#include "ui/auxiliary/tips.h"
+#include "base/user_file.h"
+#include "auxiliary/tips.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "ui/main/wake_pipe.h"
+#include "ui/common/wake_pipe.h"
 
 namespace corvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/main/engine_bridge.h"
 
 #include "ui/main/main_window.h"
-#include "ui/main/wake_pipe.h"
+#include "ui/common/wake_pipe.h"
 
 namespace corvane {
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "ui/main/global_input.h"
-#include "ui/main/joystick_source.h"
+#include "metronome/global_input.h"
+#include "metronome/joystick_source.h"
 
 class QFileSystemWatcher;
 

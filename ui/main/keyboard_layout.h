@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/main/key_positions.h"
+#include "metronome/key_positions.h"
 
 class QKeyEvent;
 

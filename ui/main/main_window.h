@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "engine/engine_ui.h"
-#include "ui/auxiliary/practice_log.h"
-#include "ui/main/key_commands.h"
-#include "ui/main/rhythm_commands.h"
-#include "ui/main/tap_tempo.h"
-#include "ui/main/wheel_notches.h"
+#include "metronome/practice_log.h"
+#include "metronome/key_commands.h"
+#include "metronome/rhythm_commands.h"
+#include "metronome/tap_tempo.h"
+#include "metronome/wheel_notches.h"
 
 class QAction;
 class QMenu;

@@ -9,11 +9,11 @@
 
 #include "engine/engine.h"
 #include "engine/meter.h"
-#include "ui/main/display_text.h"
+#include "metronome/display_text.h"
 #include "ui/main/main_window.h"
 #include "ui/main/press_label.h"
 #include "ui/main/skin.h"
-#include "ui/main/user_prompts.h"
+#include "ui/common/user_prompts.h"
 
 namespace corvane {
 

@@ -14,9 +14,9 @@
 
 #include "engine/engine.h"
 #include "engine/meter.h"
-#include "settings/quiet_setters.h"
-#include "ui/main/named_widget.h"
-#include "ui/main/display_text.h"
+#include "ui/common/quiet_setters.h"
+#include "ui/common/named_widget.h"
+#include "metronome/display_text.h"
 #include "ui/main/main_window.h"
 #include "ui/main/skin.h"
 #include "ui/meter/meter_grid.h"

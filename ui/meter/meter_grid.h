@@ -4,7 +4,7 @@
 // clicks, drags across cells and arrow keys to the model.
 #include <QScrollArea>
 
-#include "ui/meter/meter_grid_model.h"
+#include "meter/meter_grid_model.h"
 
 namespace corvane {
 

@@ -1,0 +1,219 @@
+#include "ui/export/export_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "engine/engine.h"
+#include "engine/offline_render.h"
+#include "export/export_job.h"
+#include "export/export_length.h"
+#include "ui/export/export_progress.h"
+#include "export/lame_encoder.h"
+#include "ui/export/time_field.h"
+#include "export/wav_writer.h"
+#include "ui/common/named_widget.h"
+#include "ui/main/main_window.h"
+#include "ui/common/user_prompts.h"
+
+namespace corvane {
+
+namespace {
+
+BarShape CurrentBar() {
+  const EngineSettings& s = Engine().Settings;
+  return {static_cast<int>(s.Meter.Load()->size()), s.BPM, s.BeatDivisor};
+}
+
+}  // namespace
+
+TfrmExport::TfrmExport(TfrmMain& main) : QDialog(&main), main_(main) {
+  setObjectName(QStringLiteral("frmExport"));
+  setWindowTitle(QStringLiteral("Export"));
+  QFont tahoma(QStringLiteral("Tahoma"));
+  tahoma.setPixelSize(11);
+  setFont(tahoma);
+  CreateControls();
+  setFixedSize(std::max(370, sizeHint().width()), std::max(167, sizeHint().height()));
+  lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  if (lastFolder_.isEmpty() || !QDir(lastFolder_).exists()) lastFolder_ = QDir::homePath();
+}
+
+void TfrmExport::CreateControls() {
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(8, 6, 8, 6);
+  QFont large = font();
+  large.setPixelSize(13);
+
+  auto* format = Named(new QGroupBox(QStringLiteral("File Format")), "rgrpFormat");
+  format->setFont(large);
+  auto* formatLayout = new QVBoxLayout(format);
+  rbWav = Named(new QRadioButton(QStringLiteral("Windows PCM Wave")), "rbWav");
+  rbMp3 = Named(new QRadioButton(QStringLiteral("MP3 (LAME, 128kb/s)")), "rbMp3");
+  rbWav->setChecked(true);
+  formatLayout->addWidget(rbWav);
+  formatLayout->addWidget(rbMp3);
+  formatLayout->addStretch();
+  layout->addWidget(format, 0, 0);
+
+  auto* duration = Named(new QGroupBox(QStringLiteral("Duration")), "rgrpDurationKind");
+  duration->setFont(large);
+  auto* durationLayout = new QGridLayout(duration);
+  rbOneBar = Named(new QRadioButton(QStringLiteral("One bar (loop-enabled)")), "rbOneBar");
+  rbBars = Named(new QRadioButton(QStringLiteral("Bars")), "rbBars");
+  rbTime = Named(new QRadioButton(QStringLiteral("Time (mm:ss)")), "rbTime");
+  rbOneBar->setChecked(true);
+  durationLayout->addWidget(rbOneBar, 0, 0, 1, 3);
+  durationLayout->addWidget(rbBars, 1, 0);
+  updnBars = Named(new QSpinBox, "updnBars");
+  updnBars->setRange(1, kMaxExportBars);
+  updnBars->setFont(font());
+  if (auto* field = updnBars->findChild<QLineEdit*>()) field->setObjectName(QStringLiteral("edtBars"));
+  durationLayout->addWidget(updnBars, 1, 1, 1, 2);
+  durationLayout->addWidget(rbTime, 2, 0);
+  edtTime = Named(new TimeField(QStringLiteral("  :  ")), "edtTime");
+  edtTime->setFont(font());
+  edtTime->setMaximumWidth(60);
+  durationLayout->addWidget(edtTime, 2, 1);
+  auto* arrows = new QVBoxLayout;
+  arrows->setSpacing(0);
+  updnTimeUp = Named(new QToolButton, "updnTimeUp");
+  updnTimeDown = Named(new QToolButton, "updnTimeDown");
+  for (QToolButton* b : {updnTimeUp, updnTimeDown}) {
+    b->setArrowType(b == updnTimeUp ? Qt::UpArrow : Qt::DownArrow);
+    b->setFixedSize(16, 11);
+    b->setAutoRepeat(true);
+    arrows->addWidget(b);
+  }
+  durationLayout->addLayout(arrows, 2, 2, Qt::AlignLeft);
+  layout->addWidget(duration, 0, 1);
+
+  Label2 = Named(new QLabel(QStringLiteral("Audio info: 44100 Hz, 16 bit")), "Label2");
+  QFont small = font();
+  small.setPixelSize(9);
+  Label2->setFont(small);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Label2);
+  buttons->addStretch();
+  btnExport = Named(new QPushButton(QStringLiteral("Export")), "btnExport");
+  btnExport->setDefault(true);
+  BitBtn1 = Named(new QPushButton(QStringLiteral("Close")), "BitBtn1");
+  buttons->addWidget(btnExport);
+  buttons->addWidget(BitBtn1);
+  layout->addLayout(buttons, 1, 0, 1, 2);
+
+  connect(updnBars, &QSpinBox::valueChanged, this, [this] { edtBarsChange(); });
+  connect(edtTime, &QLineEdit::textChanged, this, [this] { edtTimeChange(); });
+  connect(updnTimeUp, &QToolButton::clicked, this, [this] { updnTimeChangingEx(true); });
+  connect(updnTimeDown, &QToolButton::clicked, this, [this] { updnTimeChangingEx(false); });
+  connect(rbWav, &QRadioButton::toggled, this, [this] { rgrpFormatClick(); });
+  connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmExport::showEvent(QShowEvent* event) {
+  move(main_.geometry().center() - rect().center());
+  edtBarsChange();  // the duration of the bars at today's tempo and meter
+  shown_ = true;
+  QDialog::showEvent(event);
+}
+
+void TfrmExport::hideEvent(QHideEvent* event) {
+  shown_ = false;
+  QDialog::hideEvent(event);
+}
+
+void TfrmExport::edtBarsChange() {
+  {
+    const QSignalBlocker quiet(edtTime);
+    edtTime->setText(QString::fromStdString(DurationText(BarsToSeconds(CurrentBar(), updnBars->value()))));
+  }
+  if (shown_) rbBars->setChecked(true);
+}
+
+void TfrmExport::edtTimeChange() {
+  {
+    const QSignalBlocker quiet(updnBars);
+    updnBars->setValue(SecondsToBars(CurrentBar(), ParseDurationText(edtTime->text().toStdString())));
+  }
+  if (shown_) rbTime->setChecked(true);
+}
+
+void TfrmExport::updnTimeChangingEx(bool up) {
+  edtTime->setText(QString::fromStdString(StepDurationText(edtTime->text().toStdString(), up)));
+}
+
+void TfrmExport::rgrpFormatClick() {
+  // A loop chunk exists only in WAV files.
+  const bool wav = rbWav->isChecked();
+  if (!wav && rbOneBar->isChecked()) rbBars->setChecked(true);
+  rbOneBar->setEnabled(wav);
+}
+
+void TfrmExport::btnExportClick() {
+  const BarShape bar = CurrentBar();
+  const ExportLength kind = rbOneBar->isChecked() ? ExportLength::OneBar
+                            : rbBars->isChecked() ? ExportLength::Bars
+                                                  : ExportLength::Time;
+  ExportRequest request;
+  request.format = rbMp3->isChecked() ? ExportFormat::Mp3 : ExportFormat::Wav;
+  request.bytes = ExportBytes(kind, bar, updnBars->value(), ParseDurationText(edtTime->text().toStdString()),
+                              Engine().Settings.Practice.Load().get());
+  request.looped = kind == ExportLength::OneBar;
+  request.loopBeats = static_cast<uint32_t>(bar.cells);
+  if (request.format == ExportFormat::Wav && request.bytes > kMaxWavDataBytes) {
+    ShowSimpleMessage(QString::fromStdString(WavTooLongMessage()), this);
+    return;
+  }
+
+  const bool mp3 = request.format == ExportFormat::Mp3;
+  const QString proposed = QDir(lastFolder_).filePath(QStringLiteral("click") + QLocale().toString(bar.bpm, 'g', 15) +
+                                                      (mp3 ? QStringLiteral(".mp3") : QStringLiteral(".wav")));
+  const QString filter = mp3 ? QStringLiteral("MP3 (*.mp3);;Windows PCM Wave (*.wav)")
+                             : QStringLiteral("Windows PCM Wave (*.wav);;MP3 (*.mp3)");
+  const QString suffix = mp3 ? QStringLiteral("mp3") : QStringLiteral("wav");
+  QString file = ChooseFile({this, FileDialogKind::Save, proposed, filter, {}, suffix});
+  if (file.isEmpty()) return;  // the dialog stays open
+  if (QFileInfo(file).suffix().isEmpty()) {
+    // A name typed without its ending: the file dialog asked about the name
+    // as typed, so ask again about the one that is written.
+    file += QLatin1Char('.') + suffix;
+    if (QFileInfo::exists(file) &&
+        ShowMessage({this, kAppTitle, QStringLiteral("%1 already exists.\rDo you want to replace it?").arg(file),
+                     MsgIcon::Warning, MsgButtons::YesNo}) != MsgAnswer::Yes)
+      return;
+  }
+  lastFolder_ = QFileInfo(file).absolutePath();
+  request.file = file.toStdString();
+
+  setEnabled(false);
+  ExportOutcome outcome;
+  {
+    TfrmExportProcess progress(this);
+    outcome = progress.Run([request](const ExportProgress& report) {
+      OfflineRender render(Engine().Settings, Engine().Sounds);  // its own position: live playback goes on
+      LameEncoder encoder;
+      return RunExport(request, render, &encoder, report);
+    });
+  }
+  setEnabled(true);
+  if (outcome.status == ExportOutcome::Status::Failed) {
+    ShowMessage({this, kAppTitle, QStringLiteral("The export to \"%1\" failed.\r%2").arg(file, QString::fromStdString(outcome.error)),
+                 MsgIcon::Error, MsgButtons::Ok});
+    return;  // the dialog stays open for another try
+  }
+  accept();
+}
+
+}  // namespace corvane

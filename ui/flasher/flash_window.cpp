@@ -1,0 +1,213 @@
+#include "ui/flasher/flash_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QWindow>
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/streaming.h"
+#include "flasher/wu_circle.h"
+#include "ui/options/options_dialog.h"
+#include "ui/main/main_window.h"
+#include "ui/common/user_prompts.h"
+
+namespace corvane {
+
+namespace {
+constexpr int kSize = 250;
+constexpr int kEdge = 6;  // pixels at the border that resize instead of drag
+}  // namespace
+
+TfrmFlash::TfrmFlash(TfrmMain& main, TfrmOptions* options)
+    : QWidget(&main, Qt::Window | Qt::FramelessWindowHint), main_(main), options_(options) {
+  setObjectName(QStringLiteral("frmFlash"));
+  setWindowTitle(QStringLiteral("Beat Flasher"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(40, 40);
+  resize(main.width(), kSize);
+  fadeTimer_.setTimerType(Qt::PreciseTimer);
+  fadeTimer_.setInterval(FlashFade::kIntervalMs);
+  connect(&fadeTimer_, &QTimer::timeout, this, [this] { FadeStep(); });
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  Flashinglight1 = PopupMenu1->addAction(QStringLiteral("Light"));
+  Flashinglight1->setObjectName(QStringLiteral("Flashinglight1"));
+  Flashinglight1->setCheckable(true);
+  Flashinglight1->setChecked(true);
+  Beatnumber1 = PopupMenu1->addAction(QStringLiteral("Beat number"));
+  Beatnumber1->setObjectName(QStringLiteral("Beatnumber1"));
+  Beatnumber1->setCheckable(true);
+  Beatnumber1->setChecked(true);
+  PopupMenu1->addSeparator();
+  Resetwindow1 = PopupMenu1->addAction(QStringLiteral("Reset window"));
+  Resetwindow1->setObjectName(QStringLiteral("Resetwindow1"));
+  Close1 = PopupMenu1->addAction(QStringLiteral("Close window"));
+  Close1->setObjectName(QStringLiteral("Close1"));
+  connect(Resetwindow1, &QAction::triggered, this, [this] { Resetwindow1Click(); });
+  connect(Close1, &QAction::triggered, this, [this] { close(); });
+}
+
+TfrmFlash::~TfrmFlash() = default;
+
+bool TfrmFlash::OnScreen() const {
+  // Minimised, unmapped or on another workspace: visible to Qt, not exposed.
+  const QWindow* w = windowHandle();
+  return isVisible() && (!w || w->isExposed());
+}
+
+void TfrmFlash::Update(int16_t cell, int kind) {
+  shownCell_ = cell;
+  shownKind_ = kind;
+  Update();
+}
+
+void TfrmFlash::Update() {
+  fade_.Update(shownKind_);
+  update();
+  if (OnScreen() && !fadeTimer_.isActive()) fadeTimer_.start();
+}
+
+void TfrmFlash::FadeStep() {
+  // Stops when black, or once nobody can see it; the next paint (exposure)
+  // or beat starts it again.
+  const bool lit = fade_.FadeStep();
+  pausedOffScreen_ = lit && !OnScreen();
+  if (!lit || pausedOffScreen_) fadeTimer_.stop();
+  update();
+}
+
+void TfrmFlash::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (fade_.Lit()) fadeTimer_.start();
+  main_.BeatWindowsChanged();
+}
+
+void TfrmFlash::hideEvent(QHideEvent* event) {
+  fadeTimer_.stop();  // a hidden window costs nothing
+  QWidget::hideEvent(event);
+  main_.BeatWindowsChanged();
+}
+
+void TfrmFlash::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) main_.BeatWindowsChanged();
+}
+
+void TfrmFlash::UpdateTap() { Update(); }
+
+void TfrmFlash::Resetwindow1Click() {
+  const QRect m = main_.geometry();
+  const int w = m.width();
+  setGeometry(m.left() + (m.width() - w) / 2, m.top() + m.height(), w, 258);
+  Update();
+}
+
+uint32_t TfrmFlash::CurrentColour() const {
+  const uint32_t accented = options_ ? options_->ColorAccented() : 0x0000FF;
+  const uint32_t normal = options_ ? options_->ColorNormal() : 0x00FF00;
+  const uint32_t tap = options_ ? options_->ColorTapped() : 0x00FFFF;
+  return FlashColour(Flashinglight1->isChecked(), shownKind_, main_.IsTapping(), accented, normal,
+                     tap, fade_.Brightness());
+}
+
+QImage TfrmFlash::LabelImage(int side) {
+  QString text;
+  const bool number = IsPlaying() && Beatnumber1->isChecked() && Engine().Settings.Meter.Get() != "x";
+  if (number) text = QString::number(shownCell_);
+  if (label_.side == side && label_.text == text && !label_.image.isNull()) return label_.image;
+  // Drawn once per beat (its outlines are the costly part), as on the 250 x
+  // 250 picture, scaled to the square.
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(side / double(kSize), side / double(kSize));
+  p.setPen(QColor(0xC0, 0xC0, 0xC0));
+  if (number) {
+    QFont font(QStringLiteral("zk3"));
+    font.setPixelSize(160);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter | Qt::TextDontClip, text);
+  } else {
+    p.drawText(QPoint(73, 125 + p.fontMetrics().ascent()), QStringLiteral("Corvane Metronome"));
+  }
+  p.end();
+  label_ = {text, side, image};
+  return image;
+}
+
+void TfrmFlash::RenderBackBuffer() {
+  const SquareArea square = LargestCentredSquare(width(), height());
+  const int side = std::max(1, square.side);
+  if (back_.width() != side) back_ = QImage(side, side, QImage::Format_RGB32);
+  back_.fill(Qt::black);
+  // The disc at the square's size: centre (125, 125) and radius 115 of 250.
+  const double scale = side / double(kSize);
+  DrawWuCircle({back_.bits(), static_cast<int32_t>(back_.bytesPerLine()), 32}, static_cast<int32_t>(125 * scale),
+               static_cast<int32_t>(125 * scale), CurrentColour(), static_cast<int32_t>(115 * scale));
+  // The text's background stays transparent: on the disc it would be the
+  // disc's own colour, and beside it a coloured box around wide numbers.
+  QPainter p(&back_);
+  p.drawImage(0, 0, LabelImage(side));
+}
+
+void TfrmFlash::paintEvent(QPaintEvent*) {
+  if (pausedOffScreen_) {  // exposed again
+    pausedOffScreen_ = false;
+    fadeTimer_.start();
+  }
+  RenderBackBuffer();
+  QPainter p(this);
+  const SquareArea square = LargestCentredSquare(width(), height());
+  // The margins beside the square are black.
+  if (square.left > 0) {
+    p.fillRect(0, 0, square.left, height(), Qt::black);
+    p.fillRect(square.left + square.side, 0, width() - square.left - square.side, height(), Qt::black);
+  }
+  if (square.top > 0) {
+    p.fillRect(0, 0, width(), square.top, Qt::black);
+    p.fillRect(0, square.top + square.side, width(), height() - square.top - square.side, Qt::black);
+  }
+  p.drawImage(square.left, square.top, back_);  // one copy, no scaling
+}
+
+void TfrmFlash::closeEvent(QCloseEvent* event) {
+  if (options_ && !options_->DontShowMesBox1Again()) {
+    bool dontShow = false;
+    ShowMessage({this, QStringLiteral("Information"),
+                 QStringLiteral("You can re-open this window by using Menu->Beat Flasher."), MsgIcon::Information,
+                 MsgButtons::Ok, QStringLiteral("Don't show me again"), &dontShow});
+    options_->SetDontShowMesBox1Again(dontShow);
+  }
+  emit hiddenByUser();
+  hide();
+  event->ignore();  // hidden, not destroyed
+}
+
+void TfrmFlash::keyPressEvent(QKeyEvent* event) { main_.ForwardKeyPress(event); }
+
+void TfrmFlash::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  QWindow* w = windowHandle();
+  if (!w) return;
+  const QPoint p = event->position().toPoint();
+  Qt::Edges edges;
+  if (p.x() < kEdge) edges |= Qt::LeftEdge;
+  if (p.x() >= width() - kEdge) edges |= Qt::RightEdge;
+  if (p.y() < kEdge) edges |= Qt::TopEdge;
+  if (p.y() >= height() - kEdge) edges |= Qt::BottomEdge;
+  if (edges)
+    w->startSystemResize(edges);
+  else
+    w->startSystemMove();  // dragged by any point
+}
+
+void TfrmFlash::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+}  // namespace corvane
