@@ -126,9 +126,7 @@ void RenderSetup::ApplyToEngine() {
   }
   EngineSettings& s = Engine().Settings;
   s.BPM = tempo;
-  s.SetMeter(meter);
-  s.SetBeatDivisor(divisor);
-  s.SetSubbeats(subbeats);
+  s.ApplyRhythm({meter, subbeats, divisor});
   s.VolRatioDownbeat = gains[0];
   s.VolRatioBeat = gains[1];
   s.VolRatioSubbeat = gains[2];

@@ -8,11 +8,18 @@
 
 namespace corvane {
 
+Rhythm Held(Rhythm r) {
+  // An empty stored meter would leave the renderer nothing to play: use the default.
+  if (r.meter.empty()) r.meter = defaults::Meter;
+  if (r.meter.size() > kMaxMeterCells) r.meter.resize(kMaxMeterCells);
+  if (r.subbeats.size() > kMaxMeterCells) r.subbeats.resize(kMaxMeterCells);
+  r.divisor = ClampDivisor(r.divisor);
+  return r;
+}
+
 void EngineSettings::ResetToDefaults() {
   BPM = defaults::BPM;
-  Meter.Set(defaults::Meter);
-  Subbeats.Set("");
-  BeatDivisor = defaults::BeatDivisor;
+  ApplyRhythm(Rhythm{});
   VolRatioDownbeat = defaults::VolRatioDownbeat;
   VolRatioBeat = defaults::VolRatioBeat;
   VolRatioSubbeat = defaults::VolRatioSubbeat;
@@ -36,18 +43,30 @@ void EngineSettings::ResetToDefaults() {
 }
 
 void EngineSettings::SetMeter(std::string meter) {
-  // An empty stored meter would leave the renderer nothing to play: use the default.
-  if (meter.empty()) meter = defaults::Meter;
-  if (meter.size() > kMaxMeterCells) meter.resize(kMaxMeterCells);
-  Meter.Set(std::move(meter));
+  Rhythm r = rhythm.Get();
+  r.meter = std::move(meter);
+  ApplyRhythm(std::move(r));
 }
 
 void EngineSettings::SetSubbeats(std::string subbeats) {
-  if (subbeats.size() > kMaxMeterCells) subbeats.resize(kMaxMeterCells);
-  Subbeats.Set(std::move(subbeats));
+  Rhythm r = rhythm.Get();
+  r.subbeats = std::move(subbeats);
+  ApplyRhythm(std::move(r));
 }
 
-void EngineSettings::SetBeatDivisor(int divisor) { BeatDivisor = ClampDivisor(divisor); }
+void EngineSettings::SetBeatDivisor(int divisor) {
+  Rhythm r = rhythm.Get();
+  r.divisor = divisor;
+  ApplyRhythm(std::move(r));
+}
+
+void EngineSettings::Reclaim() {
+  rhythm.Reclaim();
+  Sound1File.Reclaim();
+  Sound2File.Reclaim();
+  AudioDev.Reclaim();
+  Practice.Reclaim();
+}
 
 namespace {
 double PositiveOr(double value, double fallback) { return value > 0 ? value : fallback; }
@@ -64,19 +83,20 @@ void LoadEngineSettings(EngineSettings& s, const SettingsStore& store) {
   s.AutoFadeout = store.ReadBoolDef("AutoFadeout", false);
   s.MixWithBeat = store.ReadBoolDef("MixWithBeat", false);
   s.BellOnFirst = store.ReadBoolDef("BellOnFirst", true);
-  s.SetBeatDivisor(store.ReadIntDef("BeatDivisor", defaults::BeatDivisor));
+  // A hand-edited meter may be a formula; anything else would play silence.
+  Rhythm rhythm;
+  rhythm.divisor = ClampDivisor(store.ReadIntDef("BeatDivisor", defaults::BeatDivisor));
+  const std::string meter = store.ReadStrDef("Meter", defaults::Meter);
+  if (const std::optional<MeterLayout> layout = MeterFromText(meter, rhythm.divisor)) {
+    rhythm.meter = layout->Meter;
+    rhythm.divisor = layout->BeatDivisor;
+  } else if (!meter.empty()) {
+    DebugStr("The stored meter \"" + meter + "\" is no rhythm; the default plays");
+  }
+  rhythm.subbeats = store.ReadStrDef("Subbeats", "");
+  s.ApplyRhythm(std::move(rhythm));
   s.Boost6dB = store.ReadBoolDef("Boost6dB", false);
   s.AudioDev.Set(store.ReadStrDef("AudioDev", ""));
-  // A hand-edited meter may be a formula; anything else would play silence.
-  const std::string meter = store.ReadStrDef("Meter", defaults::Meter);
-  if (const std::optional<MeterLayout> layout = MeterFromText(meter, s.BeatDivisor)) {
-    s.SetMeter(layout->Meter);
-    s.SetBeatDivisor(layout->BeatDivisor);
-  } else {
-    if (!meter.empty()) DebugStr("The stored meter \"" + meter + "\" is no rhythm; the default plays");
-    s.SetMeter(defaults::Meter);
-  }
-  s.SetSubbeats(store.ReadStrDef("Subbeats", ""));
   s.Sound1File.Set(store.ReadStrDef("Sound1File", defaults::Sound1File));
   s.Sound2File.Set(store.ReadStrDef("Sound2File", defaults::Sound2File));
   s.FXAllowed = store.ReadBoolDef("FXAllowed", true);
@@ -96,11 +116,12 @@ void SaveEngineSettings(const EngineSettings& s, SettingsStore& store, const std
   store.WriteBool("AutoFadeout", s.AutoFadeout);
   store.WriteBool("MixWithBeat", s.MixWithBeat);
   store.WriteBool("BellOnFirst", s.BellOnFirst);
-  store.WriteInt("BeatDivisor", s.BeatDivisor);
+  const Rhythm& rhythm = s.rhythm.Get();
+  store.WriteInt("BeatDivisor", rhythm.divisor);
   store.WriteBool("Boost6dB", s.Boost6dB);
-  store.WriteStr("Subbeats", s.Subbeats.Get());
+  store.WriteStr("Subbeats", rhythm.subbeats);
   store.WriteFloat("BPM", s.BPM);
-  store.WriteStr("Meter", s.Meter.Get());
+  store.WriteStr("Meter", rhythm.meter);
   store.WriteStr("Sound1File", s.Sound1File.Get());
   store.WriteStr("Sound2File", s.Sound2File.Get());
   store.WriteBool("FXAllowed", s.FXAllowed);

@@ -7,7 +7,7 @@
 
 #include "engine/engine_limits.h"
 #include "engine/practice.h"
-#include "engine/shared_value.h"
+#include "engine/snapshot.h"
 
 namespace corvane {
 
@@ -32,13 +32,26 @@ inline constexpr double MaxBPM = 208;
 inline constexpr int BufferSize = 32768;
 }  // namespace defaults
 
-using Text = SharedValue<std::string>;
+// The rhythm the renderer plays, one value: meter, subdivision and divisor
+// change together, so that no block hears half of a change.
+struct Rhythm {
+  std::string meter = defaults::Meter;  // 1 to 99 cells
+  std::string subbeats;                 // at most 99 symbols
+  int divisor = defaults::BeatDivisor;  // cells per beat, held by ClampDivisor
+  bool operator==(const Rhythm&) const = default;
+};
+
+// A rhythm held to what the renderer expects: an empty meter is the default,
+// longer patterns keep their first 99 symbols, the divisor is held.
+Rhythm Held(Rhythm rhythm);
 
 struct EngineSettings {
+  // The renderer's passes, for the snapshots below (declared first: it
+  // outlives them).
+  SnapshotDomain domain;
+
   std::atomic<double> BPM{defaults::BPM};
-  Text Meter{defaults::Meter};
-  Text Subbeats{""};
-  std::atomic<int> BeatDivisor{defaults::BeatDivisor};
+  Published<Rhythm> rhythm{domain};
   std::atomic<double> VolRatioDownbeat{defaults::VolRatioDownbeat};
   std::atomic<double> VolRatioBeat{defaults::VolRatioBeat};
   std::atomic<double> VolRatioSubbeat{defaults::VolRatioSubbeat};
@@ -47,9 +60,9 @@ struct EngineSettings {
   std::atomic<bool> BellOnFirst{true};
   std::atomic<bool> AutoFadeout{false};
   std::atomic<bool> Boost6dB{false};
-  Text Sound1File{defaults::Sound1File};
-  Text Sound2File{defaults::Sound2File};
-  Text AudioDev{""};
+  Published<std::string> Sound1File{domain, defaults::Sound1File};
+  Published<std::string> Sound2File{domain, defaults::Sound2File};
+  Published<std::string> AudioDev{domain, ""};
   std::atomic<int> MasterVol{defaults::MasterVol};
   std::atomic<int> MasterPan{defaults::MasterPan};
   std::atomic<bool> FXAllowed{true};
@@ -58,15 +71,20 @@ struct EngineSettings {
   std::atomic<double> MaxBPM{defaults::MaxBPM};
   std::atomic<double> BPMSpan{defaults::MaxBPM - defaults::MinBPM};
   std::atomic<int> BufferSize{defaults::BufferSize};
-  SharedValue<PracticeSettings> Practice;
+  Published<PracticeSettings> Practice{domain};
 
   void ResetToDefaults();
 
-  // Sets the rhythm texts, keeping them within what the renderer expects:
-  // a meter of 1 to 99 cells, a subdivision of at most 99 symbols.
+  // The one way the rhythm changes: held (see Held) and published whole.
+  void ApplyRhythm(Rhythm rhythm) { this->rhythm.Set(Held(std::move(rhythm))); }
+  // One part of it, the rest as it is.
   void SetMeter(std::string meter);
   void SetSubbeats(std::string subbeats);
-  void SetBeatDivisor(int divisor);  // held by ClampDivisor
+  void SetBeatDivisor(int divisor);
+
+  // Frees the replaced snapshots no pass of the renderer can hold any more
+  // (the writer's thread).
+  void Reclaim();
 };
 
 // Reads every persistent field from the store, in the load order.

@@ -19,8 +19,7 @@ inline constexpr size_t kMaxPendingBeats = 256;
 
 class PlaybackRenderer : public RenderListener {
  public:
-  PlaybackRenderer(const EngineSettings& settings, const SoundBank& sounds)
-      : settings_(settings), sounds_(sounds) {}
+  PlaybackRenderer(EngineSettings& settings, SoundBank& sounds) : settings_(settings), sounds_(sounds) {}
 
   // The state a playback starts from: position reset, fade-out divisor
   // 1.0001; the first block queues cell 1 at position 0.
@@ -41,8 +40,9 @@ class PlaybackRenderer : public RenderListener {
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;
   void FadeoutEnded() override {}
 
-  const EngineSettings& settings_;
-  const SoundBank& sounds_;
+  EngineSettings& settings_;
+  SoundBank& sounds_;
+  bool showMuted_ = true;  // whether muted beats are shown, as of the last block
 };
 
 }  // namespace corvane

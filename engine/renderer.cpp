@@ -42,9 +42,11 @@ long double BeatLengthSamples(double bpm) { return static_cast<long double>(kSam
 RenderInputs RenderInputs::Take(const EngineSettings& s, const SoundBank& sounds) {
   RenderInputs in;
   in.BPM = s.BPM.load(std::memory_order_relaxed);
-  in.BeatDivisor = s.BeatDivisor.load(std::memory_order_relaxed);
-  in.Meter = s.Meter.Load();
-  in.Subbeats = s.Subbeats.Load();
+  // The rhythm's three parts from one snapshot (shared, not copied).
+  const std::shared_ptr<const Rhythm> rhythm = s.rhythm.Load();
+  in.BeatDivisor = rhythm->divisor;
+  in.Meter = std::shared_ptr<const std::string>(rhythm, &rhythm->meter);
+  in.Subbeats = std::shared_ptr<const std::string>(rhythm, &rhythm->subbeats);
   in.Sound1 = sounds.Samples(SoundSlot::Sound1);
   in.Sound2 = sounds.Samples(SoundSlot::Sound2);
   in.Bell = sounds.Samples(SoundSlot::Bell);

@@ -53,6 +53,8 @@ struct RenderPosition {
 
 // Everything one block is rendered from, taken once at the block's start:
 // a consistent view even while the user-interface thread changes settings.
+// Taken from live settings by the audio thread, it must be taken and let go
+// within one reading pass of their snapshots (see engine/snapshot.h).
 struct RenderInputs {
   double BPM = 120;
   int BeatDivisor = 1;

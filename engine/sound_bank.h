@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/shared_value.h"
+#include "engine/snapshot.h"
 #include "wave/wave.h"
 
 namespace corvane {
@@ -61,6 +61,11 @@ class SoundBank {
   void Clear();
 
   SoundSnapshot Samples(SoundSlot slot) const { return published_[Index(slot)].Load(); }
+  // The renderer's passes over the sounds (see engine/snapshot.h).
+  SnapshotDomain& Domain() { return domain_; }
+  void Reclaim() {
+    for (auto& p : published_) p.Reclaim();
+  }
   bool Valid(SoundSlot slot) const { return waves_[Index(slot)].Valid(); }
 
  private:
@@ -68,7 +73,9 @@ class SoundBank {
   void Publish(SoundSlot slot);
 
   TWave waves_[3];
-  SharedValue<SoundSamples> published_[3];
+  SnapshotDomain domain_;
+  Published<SoundSamples> published_[3] = {Published<SoundSamples>(domain_), Published<SoundSamples>(domain_),
+                                           Published<SoundSamples>(domain_)};
   std::string startupErrors_[3];
 };
 

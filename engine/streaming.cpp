@@ -134,7 +134,7 @@ void TStreamingBuffer::DispatchDue(uint64_t playedBytes) {
     tempos_.pop_front();
   }
   if (notAbs_.empty() || notAbs_.front() > playedBytes) return;
-  const bool showMuted = settings_.Practice.Load()->showMuted;
+  const bool showMuted = showMuted_;
   while (!notAbs_.empty() && notAbs_.front() <= playedBytes) {
     if (!showMuted && (notb.front() & kMutedBeatFlag)) {
       notf.pop_front();

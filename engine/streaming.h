@@ -25,8 +25,8 @@ struct PlaybackStatus {
 // Everything one playback works with, handed over by StartPlayback.
 struct StreamingContext {
   SoundBuffer& buffer;
-  const EngineSettings& settings;
-  const SoundBank& sounds;
+  EngineSettings& settings;
+  SoundBank& sounds;
   PlaybackStatus& status;
   PollTimer& timer;
   EngineUi* ui = nullptr;

@@ -26,6 +26,7 @@ class MeterGridModel {
   std::string Meter() const;
   // SaveGridToEdit: the bar's formula, such as 3+2 or 10/2.
   std::string Formula() const;
+  int Divisor() const { return columnsPerBeat_; }
 
   // A click (or drag, or arrow key) making this cell current. Returns true
   // when the bar must be published; a click in the header sets the bar's

@@ -59,13 +59,18 @@ const RhythmCommandInfo& InfoOf(RhythmCommand command) {
   return kCommands.front();  // unreachable: every enumerator has a row
 }
 
-void ApplyRhythmCommand(RhythmCommand command, EngineSettings& settings) {
+Rhythm RhythmAfter(RhythmCommand command, Rhythm rhythm) {
   const RhythmCommandInfo& info = InfoOf(command);
   if (info.meter) {
-    settings.SetMeter(std::string(*info.meter));
-    settings.SetBeatDivisor(info.beatDivisor);
+    rhythm.meter = std::string(*info.meter);
+    rhythm.divisor = info.beatDivisor;
   }
-  if (info.subbeats) settings.SetSubbeats(std::string(*info.subbeats));
+  if (info.subbeats) rhythm.subbeats = std::string(*info.subbeats);
+  return rhythm;
+}
+
+void ApplyRhythmCommand(RhythmCommand command, EngineSettings& settings) {
+  settings.ApplyRhythm(RhythmAfter(command, settings.rhythm.Get()));
 }
 
 bool IsChecked(RhythmCommand command, std::string_view meter, int beatDivisor, std::string_view subbeats) {

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/engine_settings.h"
+
 namespace corvane {
 
 struct EngineSettings;
@@ -40,6 +42,9 @@ std::span<const RhythmCommandInfo> RhythmCommands();
 const RhythmCommandInfo& InfoOf(RhythmCommand command);
 
 // Writes the command's fields into the settings (RhythmChanged is the caller's).
+// The rhythm a command makes of the current one, and the command applied
+// (published whole).
+Rhythm RhythmAfter(RhythmCommand command, Rhythm rhythm);
 void ApplyRhythmCommand(RhythmCommand command, EngineSettings& settings);
 
 // The menu's checkmark for a command in the current rhythm: beats items when

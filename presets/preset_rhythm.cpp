@@ -69,7 +69,7 @@ std::optional<PresetRhythm> RhythmOfPreset(const Preset& preset, std::string_vie
 }
 
 Preset PresetOfRhythm(std::string name, const EngineSettings& s) {
-  return {std::move(name), FormatPresetTempo(s.BPM), s.Meter.Get(), s.Subbeats.Get(), std::to_string(s.BeatDivisor.load())};
+  return {std::move(name), FormatPresetTempo(s.BPM), s.rhythm.Get().meter, s.rhythm.Get().subbeats, std::to_string(s.rhythm.Get().divisor)};
 }
 
 }  // namespace corvane

@@ -321,7 +321,7 @@ class FlasherTapTest : public WindowTest {
   void keysReachTheMainWindow() {
     Create();
     QTest::keyClick(Flasher(), Qt::Key_3);
-    QCOMPARE(QString::fromStdString(Engine().Settings.Meter.Get()), QString("Xxx"));
+    QCOMPARE(QString::fromStdString(Engine().Settings.rhythm.Get().meter), QString("Xxx"));
     QTest::keyClick(Flasher(), Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(Bpm(), 128.0);
   }

@@ -227,8 +227,8 @@ class MainWindowTest : public WindowTest {
     QTest::keyClick(window, Qt::Key(DATA(int, key)), DATA(Qt::KeyboardModifiers, mods));
     QCOMPARE(S().BPM.load(), DATA(double, expBpm));
     QCOMPARE(S().MasterVol.load(), DATA(int, expVolume));
-    QCOMPARE(QString::fromStdString(S().Meter.Get()), DATA(QString, expMeter));
-    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), DATA(QString, expSubbeats));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), DATA(QString, expMeter));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), DATA(QString, expSubbeats));
     QCOMPARE(Label("lblTempo")->text(), QString::number(DATA(double, expBpm)));
   }
 
@@ -280,8 +280,8 @@ class MainWindowTest : public WindowTest {
     QKeyEvent press(QEvent::KeyPress, DATA(int, key), mods, quint32(DATA(int, scanCode)), 0, 0, DATA(QString, text));
     QApplication::sendEvent(window, &press);
     QCOMPARE(S().BPM.load(), DATA(double, expBpm));
-    QCOMPARE(QString::fromStdString(S().Meter.Get()), DATA(QString, expMeter));
-    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), DATA(QString, expSubbeats));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), DATA(QString, expMeter));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), DATA(QString, expSubbeats));
   }
 
   void enterAndTAreTaps() {
@@ -431,9 +431,9 @@ class MainWindowTest : public WindowTest {
     QVERIFY(action);
     action->trigger();
     QCOMPARE(Label("lblBeat")->text(), QString("-"));  // it belonged to the old rhythm
-    QCOMPARE(QString::fromStdString(S().Meter.Get()), DATA(QString, meter));
-    QCOMPARE(S().BeatDivisor.load(), DATA(int, divisor));
-    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), DATA(QString, subbeats));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), DATA(QString, meter));
+    QCOMPARE(S().rhythm.Get().divisor, DATA(int, divisor));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), DATA(QString, subbeats));
     QFETCH(QString, beatsChecked);
     QFETCH(QString, subsChecked);
     QCOMPARE(CheckedItems("Beats"), beatsChecked.isEmpty() ? QStringList() : QStringList{beatsChecked});

@@ -35,7 +35,7 @@ class MeterDialogTest : public WindowTest {
   }
   QLineEdit* Formula() { return In<QLineEdit>("edtMeterFormula"); }
   bool FormulaIsRed() { return Formula()->palette().color(QPalette::Base) == QColor(255, 128, 128); }
-  std::string Meter() { return S().Meter.Get(); }
+  std::string Meter() { return S().rhythm.Get().meter; }
   TMeterGrid* Grid() { return In<TMeterGrid>("MeterGrid"); }
   void ClickCell(int col, int row, bool drag = false) {
     QWidget* canvas = Grid()->CanvasWidget();
@@ -86,11 +86,11 @@ class MeterDialogTest : public WindowTest {
     QFETCH(QString, text);
     Formula()->setText(text);
     QCOMPARE(QString::fromStdString(Meter()), DATA(QString, meter));
-    QCOMPARE(S().BeatDivisor.load(), DATA(int, divisor));
+    QCOMPARE(S().rhythm.Get().divisor, DATA(int, divisor));
     QCOMPARE(Formula()->text(), DATA(QString, field));
     QCOMPARE(FormulaIsRed(), DATA(bool, red));
     QCOMPARE(In<QSpinBox>("ud1")->value(), DATA(int, divisor));
-    QCOMPARE(Control<QLabel>("lblMeter")->text(), QString::fromStdString(MeterFormula(Meter(), S().BeatDivisor)));
+    QCOMPARE(Control<QLabel>("lblMeter")->text(), QString::fromStdString(MeterFormula(Meter(), S().rhythm.Get().divisor)));
     // The command-line tool lays every formula out the same way.
     if (!DATA(bool, red) && text != "3+")
       QCOMPARE(CliLayout(text), DATA(QString, meter) + " " + QString::number(DATA(int, divisor)));
@@ -124,10 +124,10 @@ class MeterDialogTest : public WindowTest {
     QCOMPARE(QString::fromStdString(Meter()), QString("Xxx"));
     In<QSpinBox>("ud1")->setValue(2);  // the same beats, two subunits each
     QCOMPARE(QString::fromStdString(Meter()), QString("X_x_x_"));
-    QCOMPARE(S().BeatDivisor.load(), 2);
+    QCOMPARE(S().rhythm.Get().divisor, 2);
     QCOMPARE(Formula()->text(), QString("6/2"));
     In<QSpinBox>("ud1")->setValue(9);
-    QCOMPARE(S().BeatDivisor.load(), 4);  // the up-down's range
+    QCOMPARE(S().rhythm.Get().divisor, 4);  // the up-down's range
   }
 
   void subdivisions() {
@@ -136,9 +136,9 @@ class MeterDialogTest : public WindowTest {
     Open();
     QVERIFY(In<QRadioButton>("rdbTriple")->isChecked());
     In<QRadioButton>("rdbShuffle")->click();
-    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), QString("s_s"));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), QString("s_s"));
     In<QRadioButton>("rdbNone")->click();
-    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), QString(""));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), QString(""));
   }
 
   void closing_data() {
@@ -158,7 +158,7 @@ class MeterDialogTest : public WindowTest {
     else
       In<QPushButton>("btnOK")->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), DATA(QString, after));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), DATA(QString, after));
   }
 
   void openedFromTheMainWindowAndRefreshedByItsCommands() {

@@ -260,15 +260,15 @@ class OptionsTest : public WindowTest {
     Option<QLineEdit>("edtFPS")->setText("25");
     Option<QRadioButton>("rbAnimatorModeOn")->click();
     QVERIFY(Option<QLineEdit>("edtFPS")->isEnabled());
-    QCOMPARE(QString::fromStdString(S().Meter.Get()), QString("x"));
-    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), QString(""));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), QString("x"));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), QString(""));
     program->main->SetTempo(100, false);
     QCOMPARE(LabelOf("lblBeat"), QString("15"));
     QCOMPARE(LabelOf("lblTimeTitle"), QString("FRAMES PER BEAT"));
     Option<QRadioButton>("rbAnimatorModeOff")->click();
     QVERIFY(!Option<QLineEdit>("edtFPS")->isEnabled());
     QCOMPARE(LabelOf("lblBeat"), QString("-"));
-    QCOMPARE(QString::fromStdString(S().Meter.Get()), QString("x"));  // not restored
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), QString("x"));  // not restored
   }
 
   void storedValuesComeBackAndAreWritten() {
@@ -287,7 +287,7 @@ class OptionsTest : public WindowTest {
     QVERIFY(options->Precision() == TapPrecision::Fractional);
     QCOMPARE(Option<QSlider>("trkbarFlashSpeed")->value(), 200);
     QVERIFY(Option<QRadioButton>("rbAnimatorModeOn")->isChecked());
-    QCOMPARE(QString::fromStdString(S().Meter.Get()), QString("x"));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), QString("x"));
     QVERIFY(options->DontShowMesBox1Again());
     Option<ColourBox>("cbNormal")->SetColour(0x00FF00FF);
     Option<QRadioButton>("rbTapInteger")->setChecked(true);
@@ -331,7 +331,7 @@ class OptionsTest : public WindowTest {
       QCOMPARE(gamepad.calls, QStringList{"capture"});
       QCOMPARE(S().BufferSize.load(), 3 * 8192);
       QCOMPARE(S().MinBPM.load(), 30.0);
-      QCOMPARE(QString::fromStdString(S().Meter.Get()), QString("x"));
+      QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), QString("x"));
       QCOMPARE(dialog.ColorTapped(), 0x0A0B0Cu);
       QVERIFY(dialog.Precision() == TapPrecision::Fractional);
       QCOMPARE(dialog.FramesPerSecondText(), QString("24"));

@@ -161,11 +161,11 @@ class PresetsTest : public WindowTest {
     Open();
     ClickRow(0);
     QCOMPARE(S().BPM.load(), DATA(double, bpm));
-    QCOMPARE(QString::fromStdString(S().Meter.Get()), DATA(QString, meter));
-    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), DATA(QString, subbeats));
-    QCOMPARE(S().BeatDivisor.load(), DATA(int, divisor));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), DATA(QString, meter));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), DATA(QString, subbeats));
+    QCOMPARE(S().rhythm.Get().divisor, DATA(int, divisor));
     QCOMPARE(sandbox->messages.size(), DATA(int, messages));
-    QCOMPARE(formula->text().toStdString(), MeterFormula(S().Meter.Get(), S().BeatDivisor));
+    QCOMPARE(formula->text().toStdString(), MeterFormula(S().rhythm.Get().meter, S().rhythm.Get().divisor));
     QVERIFY(!formula->hasSelectedText());
   }
 
@@ -215,7 +215,7 @@ class PresetsTest : public WindowTest {
     QCOMPARE(Selected(), std::optional<size_t>(at));
     // The edited (or unchanged) preset is applied either way.
     QCOMPARE(S().BPM.load(), std::stod(stored.tempo));
-    QCOMPARE(QString::fromStdString(S().Subbeats.Get()), QString::fromStdString(stored.submeter));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), QString::fromStdString(stored.submeter));
     QCOMPARE(sandbox->messages.size(), meter == "7x8" ? 1 : 0);
     if (ok && sandbox->messages.isEmpty()) QCOMPARE(FileText(), PresetFileText(organizer->List().Presets()));
   }

@@ -3,7 +3,8 @@
 // allocation_counter.cpp, to count what other threads allocate.
 namespace corvane::testing {
 
-// Allocations so far by any thread but the one that started the program.
+// Allocations and frees so far by any thread but the one that started the program.
 long ForeignAllocations();
+long ForeignFrees();
 
 }  // namespace corvane::testing

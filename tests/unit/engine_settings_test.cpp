@@ -23,9 +23,9 @@ TEST_F(EngineSettingsTest, FreshInstallationLoadsTheDefaults) {
   s.BPM = 77;
   LoadEngineSettings(s, store);
   EXPECT_EQ(s.BPM, 120);
-  EXPECT_EQ(s.Meter.Get(), "Xxxx");
-  EXPECT_EQ(s.Subbeats.Get(), "");
-  EXPECT_EQ(s.BeatDivisor, 1);
+  EXPECT_EQ(s.rhythm.Get().meter, "Xxxx");
+  EXPECT_EQ(s.rhythm.Get().subbeats, "");
+  EXPECT_EQ(s.rhythm.Get().divisor, 1);
   EXPECT_EQ(s.VolRatioDownbeat, 1);
   EXPECT_EQ(s.VolRatioBeat, 0.56);
   EXPECT_EQ(s.VolRatioSubbeat, 0.18);
@@ -59,9 +59,9 @@ TEST_F(EngineSettingsTest, StoredValuesThatCannotPlayAreCorrected) {
   EXPECT_EQ(s.VolRatioBeat, 0.56);
   EXPECT_EQ(s.VolRatioBell, 0.35);
   EXPECT_EQ(s.VolRatioSubbeat, 0.5);
-  EXPECT_EQ(s.BeatDivisor, 1);
-  EXPECT_EQ(s.Meter.Get(), "Xxxx");
-  EXPECT_EQ(s.Subbeats.Get().size(), 99u);
+  EXPECT_EQ(s.rhythm.Get().divisor, 1);
+  EXPECT_EQ(s.rhythm.Get().meter, "Xxxx");
+  EXPECT_EQ(s.rhythm.Get().subbeats.size(), 99u);
 
   // A meter typed into the file by hand: a formula plays its cells, anything
   // else the default, never silence.
@@ -69,8 +69,8 @@ TEST_F(EngineSettingsTest, StoredValuesThatCannotPlayAreCorrected) {
                                                {"X_x", "X_x", 1}, {"7x8", "Xxxx", 1}, {"abc", "Xxxx", 1}}) {
     store.WriteStr("Meter", stored);
     LoadEngineSettings(s, store);
-    EXPECT_EQ(s.Meter.Get(), meter) << stored;
-    EXPECT_EQ(s.BeatDivisor, divisor) << stored;
+    EXPECT_EQ(s.rhythm.Get().meter, meter) << stored;
+    EXPECT_EQ(s.rhythm.Get().divisor, divisor) << stored;
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(EngineSettingsTest, StoredTempoAndDivisorAreHeldToWhatCanPlay) {
     EngineSettings& s = Engine().Settings;
     LoadEngineSettings(s, store);
     EXPECT_EQ(s.BPM, c.wantBpm) << c.bpm;
-    EXPECT_EQ(s.BeatDivisor, c.wantDivisor) << c.divisor;
+    EXPECT_EQ(s.rhythm.Get().divisor, c.wantDivisor) << c.divisor;
   }
 }
 
@@ -101,7 +101,7 @@ TEST_F(EngineSettingsTest, SaveWritesEveryFieldInOrderAndLoadRestoresThem) {
   s.BPM = 133.25;
   s.SetMeter("XxxXx");
   s.SetSubbeats("s_s");
-  s.BeatDivisor = 2;
+  s.SetBeatDivisor(2);
   s.MasterVol = -2500;
   s.MasterPan = 300;
   s.MixWithBeat = true;
@@ -128,9 +128,9 @@ TEST_F(EngineSettingsTest, SaveWritesEveryFieldInOrderAndLoadRestoresThem) {
   ResetEngine();
   LoadEngineSettings(s, SettingsStore(SettingsStore::DefaultPath()));
   EXPECT_EQ(s.BPM, 133.25);
-  EXPECT_EQ(s.Meter.Get(), "XxxXx");
-  EXPECT_EQ(s.Subbeats.Get(), "s_s");
-  EXPECT_EQ(s.BeatDivisor, 2);
+  EXPECT_EQ(s.rhythm.Get().meter, "XxxXx");
+  EXPECT_EQ(s.rhythm.Get().subbeats, "s_s");
+  EXPECT_EQ(s.rhythm.Get().divisor, 2);
   EXPECT_EQ(s.MasterVol, -2500);
   EXPECT_EQ(s.MasterPan, 300);
   EXPECT_TRUE(s.MixWithBeat);

@@ -15,7 +15,7 @@ using R = RhythmCommand;
 std::vector<std::string> Checked(const EngineSettings& s) {
   std::vector<std::string> items;
   for (const RhythmCommandInfo& info : RhythmCommands())
-    if (!info.menuCaption.empty() && IsChecked(info.command, s.Meter.Get(), s.BeatDivisor, s.Subbeats.Get()))
+    if (!info.menuCaption.empty() && IsChecked(info.command, s.rhythm.Get().meter, s.rhythm.Get().divisor, s.rhythm.Get().subbeats))
       items.emplace_back(info.menuCaption);
   return items;
 }
@@ -59,9 +59,9 @@ TEST(RhythmCommands, EachWritesItsFieldsAndChecksItsItems) {
     s.SetSubbeats("sssss");
     ApplyRhythmCommand(c.command, s);
     const std::string name(InfoOf(c.command).name);
-    EXPECT_EQ(s.Meter.Get(), c.meter) << name;
-    EXPECT_EQ(s.BeatDivisor, c.divisor) << name;
-    EXPECT_EQ(s.Subbeats.Get(), c.subbeats) << name;
+    EXPECT_EQ(s.rhythm.Get().meter, c.meter) << name;
+    EXPECT_EQ(s.rhythm.Get().divisor, c.divisor) << name;
+    EXPECT_EQ(s.rhythm.Get().subbeats, c.subbeats) << name;
     EXPECT_EQ(Checked(s), c.checked) << name;
   }
 }

@@ -172,9 +172,18 @@ TEST_F(Streaming, SteadyPlaybackAllocatesNothingOnTheStreamingThread) {
   Engine().Ui = &counting;
   Start();
   for (int poll = 0; poll < 200; ++poll) Poll(441);
-  const long before = testing::ForeignAllocations();
-  for (int poll = 0; poll < 3000; ++poll) Poll(220 + (poll % 7) * 20);
+  const long before = testing::ForeignAllocations(), freesBefore = testing::ForeignFrees();
+  const auto click = WriteFile("click.wav", RiffBuilder::PcmFile(std::vector<int16_t>(500, 9000)));
+  for (int poll = 0; poll < 3000; ++poll) {
+    Poll(220 + (poll % 7) * 20);
+    // The user changes the rhythm, the practice tools and the sounds while it
+    // plays: the old values are freed here, never on the streaming thread.
+    if (poll % 100 == 50) s.ApplyRhythm({poll % 200 ? "XxX_x" : "Xxxx", poll % 300 ? "ssss" : "s_s", 1 + poll % 2});
+    if (poll % 100 == 75) s.Practice.Set(p);
+    if (poll % 250 == 100) Engine().Sounds.Load(poll % 500 ? SoundSlot::Sound1 : SoundSlot::Sound2, click, false);
+  }
   EXPECT_EQ(testing::ForeignAllocations() - before, 0);
+  EXPECT_EQ(testing::ForeignFrees() - freesBefore, 0);
   EXPECT_GT(counting.beats, 500);
   EXPECT_GT(counting.tempos, 50);
   StopAndWait();

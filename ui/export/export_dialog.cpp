@@ -33,7 +33,7 @@ namespace {
 
 BarShape CurrentBar() {
   const EngineSettings& s = Engine().Settings;
-  return {static_cast<int>(s.Meter.Load()->size()), s.BPM, s.BeatDivisor};
+  return {static_cast<int>(s.rhythm.Get().meter.size()), s.BPM, s.rhythm.Get().divisor};
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ uint32_t TfrmFlash::CurrentColour() const {
 
 QImage TfrmFlash::LabelImage(int side) {
   QString text;
-  const bool number = IsPlaying() && Beatnumber1->isChecked() && Engine().Settings.Meter.Get() != "x";
+  const bool number = IsPlaying() && Beatnumber1->isChecked() && Engine().Settings.rhythm.Get().meter != "x";
   if (number) text = QString::number(shownCell_);
   if (label_.side == side && label_.text == text && !label_.image.isNull()) return label_.image;
   // Drawn once per beat (its outlines are the costly part), as on the 250 x

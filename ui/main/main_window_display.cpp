@@ -130,9 +130,9 @@ void TfrmMain::UpdateLabels() {
   lblTempo->setFont(font);
   lblTempo->setText(tempo);
 
-  const std::string meter = s.Meter.Get();
-  const std::string subbeats = s.Subbeats.Get();
-  const int divisor = s.BeatDivisor;
+  const std::string meter = s.rhythm.Get().meter;
+  const std::string subbeats = s.rhythm.Get().subbeats;
+  const int divisor = s.rhythm.Get().divisor;
   // Right-aligned at the glass's edge; a long formula gets a smaller face
   // rather than running over the METER title.
   const QString formula = QString::fromStdString(MeterFormula(meter, divisor));
@@ -183,7 +183,7 @@ void TfrmMain::DisplayFPB() {
 void TfrmMain::BeatAndTimeUpdate(int16_t cell, uint8_t kind) {
   EngineGlobals& e = Engine();
   if (!animatorMode_) {
-    lblBeat->setText(e.Settings.Meter.Load()->size() == 1 ? QStringLiteral("-") : QString::number(cell));
+    lblBeat->setText(e.Settings.rhythm.Get().meter.size() == 1 ? QStringLiteral("-") : QString::number(cell));
     QFont f = lblBeat->font();
     f.setBold(kind == 1);
     lblBeat->setFont(f);

@@ -259,7 +259,7 @@ void TfrmMain::AddPracticeToDiary() {
   const QDate today = QDate::currentDate();
   const EngineSettings& s = Engine().Settings;
   const std::string line =
-      DiaryLine(today.year(), today.month(), today.day(), practiceLog_, MeterFormula(s.Meter.Get(), s.BeatDivisor));
+      DiaryLine(today.year(), today.month(), today.day(), practiceLog_, MeterFormula(s.rhythm.Get().meter, s.rhythm.Get().divisor));
   if (!diary_) diary_ = new TfrmLogDialog(this);  // reads the diary file once; stays hidden
   if (diary_->AppendLine(QString::fromStdString(line))) practiceLog_.Clear();
 }

@@ -63,7 +63,7 @@ TfrmMeter::TfrmMeter(TfrmMain& main) : QDialog(&main), main_(main) {
   setMinimumWidth(width);
   setFixedHeight(304);  // only the width can change
   resize(width, 304);
-  SetUpDownPositionQuiet(ud1, Engine().Settings.BeatDivisor);
+  SetUpDownPositionQuiet(ud1, Engine().Settings.rhythm.Get().divisor);
 }
 
 void TfrmMeter::CreateControls() {
@@ -169,13 +169,13 @@ void TfrmMeter::showEvent(QShowEvent* event) {
 
 void TfrmMeter::Refresh(bool takeFocus) {
   const EngineSettings& s = Engine().Settings;
-  const int divisor = s.BeatDivisor;
-  SetEditTextQuiet(edtMeterFormula, QString::fromStdString(MeterFormula(s.Meter.Get(), divisor)));
+  const int divisor = s.rhythm.Get().divisor;
+  SetEditTextQuiet(edtMeterFormula, QString::fromStdString(MeterFormula(s.rhythm.Get().meter, divisor)));
   SetFormulaBackground(false);
   SetUpDownPositionQuiet(ud1, divisor);
-  grid_->Model().Load(s.Meter.Get(), divisor);
+  grid_->Model().Load(s.rhythm.Get().meter, divisor);
   grid_->ResizeCells();
-  if (const int index = SubbeatPictureIndex(s.Subbeats.Get()); index >= 0) subdivisions_[static_cast<size_t>(index)]->setChecked(true);
+  if (const int index = SubbeatPictureIndex(s.rhythm.Get().subbeats); index >= 0) subdivisions_[static_cast<size_t>(index)]->setChecked(true);
   if (!takeFocus) return;
   edtMeterFormula->selectAll();
   edtMeterFormula->setFocus();
@@ -194,20 +194,14 @@ void TfrmMeter::edtMeterFormulaChange(const QString& text) {
   SetFormulaBackground(entry == FormulaEntry::Invalid);
   if (entry != FormulaEntry::Complete) return;  // unfinished or invalid: the rhythm plays on
   const MeterLayout layout = *LayoutFormula(typed);
-  EngineSettings& s = Engine().Settings;
-  if (layout.BeatDivisor != s.BeatDivisor) {
-    SetUpDownPositionQuiet(ud1, layout.BeatDivisor);
-    s.SetBeatDivisor(layout.BeatDivisor);
-  }
+  if (layout.BeatDivisor != Engine().Settings.rhythm.Get().divisor) SetUpDownPositionQuiet(ud1, layout.BeatDivisor);
   grid_->Model().Load(layout.Meter, layout.BeatDivisor);
   grid_->ResizeCells();
   GridUpdated();
 }
 
 void TfrmMeter::edtBeatDivisionChange(int divisor) {
-  EngineSettings& s = Engine().Settings;
-  if (divisor == s.BeatDivisor) return;
-  s.SetBeatDivisor(divisor);
+  if (divisor == Engine().Settings.rhythm.Get().divisor) return;
   grid_->Model().DivisorChanged(divisor);
   grid_->ResizeCells();
   GridUpdated();
@@ -219,7 +213,12 @@ void TfrmMeter::GridUpdated() {
   // stays where it is while a formula in normal form is typed.
   const QString formula = QString::fromStdString(model.Formula());
   if (edtMeterFormula->text() != formula) SetEditTextQuiet(edtMeterFormula, formula);
-  Engine().Settings.SetMeter(model.Meter());
+  // The meter and its divisor in one publication: no block hears one without the other.
+  EngineSettings& s = Engine().Settings;
+  Rhythm rhythm = s.rhythm.Get();
+  rhythm.meter = model.Meter();
+  rhythm.divisor = model.Divisor();
+  s.ApplyRhythm(std::move(rhythm));
   main_.UpdateLabels();
   grid_->CanvasWidget()->update();
 }
@@ -235,7 +234,7 @@ void TfrmMeter::ApplySubdivision() {
 void TfrmMeter::btnOKClick() {
   // A pattern with no sounding subbeat ("__", from a preset) plays nothing.
   EngineSettings& s = Engine().Settings;
-  const std::string subbeats = s.Subbeats.Get();
+  const std::string subbeats = s.rhythm.Get().subbeats;
   if (!subbeats.empty() && subbeats.find('s') == std::string::npos) {
     s.SetSubbeats("");
     main_.UpdateLabels();

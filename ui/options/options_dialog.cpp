@@ -343,9 +343,7 @@ void TfrmOptions::ApplyStored() {
   if (stored_.animatorMode) {
     main_.SetFramesPerSecondText(stored_.fps);
     main_.SetAnimatorMode(true);
-    s.SetMeter("x");
-    s.SetSubbeats("");
-    s.SetBeatDivisor(1);
+    s.ApplyRhythm({"x", "", 1});  // the animator counts single beats
     main_.UpdateLabels();
   } else {
     main_.SetAnimatorMode(false);

@@ -180,9 +180,7 @@ void TfrmOptions::rbAnimatorModeOnClick() {
   main_.SetFramesPerSecondText(edtFPS->text());
   main_.SetAnimatorMode(true);
   EngineSettings& s = Engine().Settings;
-  s.SetMeter("x");
-  s.SetSubbeats("");
-  s.SetBeatDivisor(1);
+  s.ApplyRhythm({"x", "", 1});  // the animator counts single beats
   main_.UpdateLabels();
 }
 

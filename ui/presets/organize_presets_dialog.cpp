@@ -221,9 +221,7 @@ void TfrmOrganizePresets::ApplySelected() {
   }
   if (rhythm->tempo) main_.SetTempo(*rhythm->tempo, false);
   EngineSettings& s = Engine().Settings;
-  if (rhythm->meter) s.SetMeter(*rhythm->meter);
-  s.SetSubbeats(rhythm->subbeats);
-  s.SetBeatDivisor(rhythm->beatDivisor);
+  s.ApplyRhythm({rhythm->meter.value_or(s.rhythm.Get().meter), rhythm->subbeats, rhythm->beatDivisor});
   main_.RhythmApplied();
 }
 
