@@ -5,19 +5,21 @@
 #include <QIcon>
 
 #include "corvane_version.h"
-#include "engine/engine.h"
-#include "engine/random.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_joystick.h"
 #include "base/app_paths.h"
 #include "base/atomic_file.h"
-#include "ui/options/options_dialog.h"
+#include "engine/audio_engine.h"
+#include "engine/random.h"
+#include "metronome/metronome.h"
+#include "metronome/ui_settings.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_joystick.h"
+#include "platform/x11_hot_key.h"
 #include "settings/settings_store.h"
+#include "ui/common/user_prompts.h"
 #include "ui/main/ending_signals.h"
 #include "ui/main/gamepad_poller.h"
 #include "ui/main/main_window.h"
-#include "ui/common/user_prompts.h"
-#include "platform/x11_hot_key.h"
+#include "ui/options/options_dialog.h"
 
 using namespace corvane;
 
@@ -56,13 +58,21 @@ int main(int argc, char* argv[]) {
     RandomizeFromClock();
   SdlAudioBackend backend;
 
-  TfrmMain main(store, &backend);
-  X11HotKey hotKey([&main] { main.HotKeyPressed(); });
+  // The engine, the options' own values and the controller that holds what
+  // the window decides; the start key and the gamepad speak to the controller.
+  AudioEngine engine(&backend);
+  UiSettings ui = LoadUiSettings(store);
+  Metronome metronome(engine, ui);
+  X11HotKey hotKey([&metronome] { metronome.HotKeyPressed(); });
   GamepadPoller gamepad(
-      std::make_unique<SdlJoystick>(), [&main](int x, int y) { main.GamepadMoved(x, y); },
-      [&main] { main.GamepadButtonPressed(); });
-  TfrmOptions options(store, main, &hotKey, &gamepad);
+      std::make_unique<SdlJoystick>(), [&metronome](int x, int y) { metronome.GamepadMoved(x, y); },
+      [&metronome] { metronome.GamepadButtonPressed(); });
+  metronome.SetSystemInputs(&hotKey, &gamepad);
+
+  TfrmMain main(metronome, store);  // starts the engine
+  TfrmOptions options(metronome, &main);
   main.SetOptions(&options);
+  metronome.ApplyStoredOptions();
 
   // A signal, the end of the desktop session or any other way out ends the
   // program as its close button does: everything is saved, the sound stops.

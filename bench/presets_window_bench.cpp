@@ -6,12 +6,15 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "engine/virtual_audio.h"
-#include "ui/presets/organize_presets_dialog.h"
-#include "presets/preset_file.h"
+#include <memory>
+
 #include "base/app_paths.h"
+#include "engine/audio_engine.h"
+#include "engine/virtual_audio.h"
+#include "metronome/metronome.h"
+#include "presets/preset_file.h"
 #include "settings/settings_store.h"
-#include "ui/main/main_window.h"
+#include "ui/presets/organize_presets_dialog.h"
 
 using namespace corvane;
 
@@ -27,12 +30,16 @@ int main(int argc, char* argv[]) {
 
   SettingsStore store{std::filesystem::path()};
   VirtualAudioBackend backend;
-  TfrmMain main(store, &backend);
+  AudioEngine engine(&backend);
+  engine.EngineStartup(store);
+  UiSettings ui;
+  Metronome metronome(engine, ui);
   QElapsedTimer clock;
   clock.start();
-  main.OpenPresets();
+  const auto window = std::make_unique<TfrmOrganizePresets>(metronome, nullptr);  // reads the presets file
+  TfrmOrganizePresets* organizer = window.get();
+  organizer->show();
   QApplication::processEvents();
-  auto* organizer = main.findChild<TfrmOrganizePresets*>();
   organizer->repaint();
   const double openMs = clock.nsecsElapsed() / 1e6;
 
@@ -49,6 +56,5 @@ int main(int argc, char* argv[]) {
   }
   std::printf("open and show %zu presets: %.1f ms\nsearch keystroke: mean %.2f ms, worst %.2f ms\n", presets.size(),
               openMs, total / typed.size(), worst);
-  main.close();
   return 0;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/audio_engine.h"
-#include "engine/engine.h"
 #include "engine/engine_ui.h"
 #include "engine/streaming.h"
 #include "engine/virtual_audio.h"
@@ -31,10 +30,11 @@ int main(int argc, char** argv) {
   VirtualAudioBackend backend;
   QuietUi ui;
   SettingsStore store("");
-  Engine().Settings.BufferSize = factor * 8192;
-  EngineStartup(&ui, store, &backend);
+  AudioEngine engine(&backend, &ui);
+  engine.Settings().BufferSize = factor * 8192;
+  engine.EngineStartup(store);
   VirtualSoundBuffer& stream = *backend.Buffer(0);
-  StartPlayback();
+  engine.StartPlayback();
 
   std::atomic<bool> done{false};
   std::thread device([&] {
@@ -52,14 +52,14 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50 + random() % 300));
     const int before = stream.locks.load();
     const auto changed = Clock::now();
-    Engine().Settings.BPM = trial % 2 ? 120 : 121;
+    engine.Settings().BPM = trial % 2 ? 120 : 121;
     while (stream.locks.load() == before) std::this_thread::sleep_for(std::chrono::microseconds(200));
     delays.push_back(std::chrono::duration<double, std::milli>(Clock::now() - changed).count());
   }
   done = true;
   device.join();
-  StopAndWait();
-  EngineShutdown(store);
+  engine.StopAndWait();
+  engine.EngineShutdown(store);
 
   std::sort(delays.begin(), delays.end());
   double sum = 0;

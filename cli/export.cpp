@@ -10,7 +10,7 @@
 
 #include "cli/output_name.h"
 #include "cli/render_setup.h"
-#include "engine/engine.h"
+#include "engine/audio_engine.h"
 #include "engine/offline_render.h"
 #include "export/export_job.h"
 #include "export/export_length.h"
@@ -73,7 +73,8 @@ int Export(ArgReader& args) {
   const ExportFormat exportFormat = OutputFormat(output, format, {"wav", "mp3"}) == "mp3" ? ExportFormat::Mp3 : ExportFormat::Wav;
   if (loop && exportFormat == ExportFormat::Mp3) throw UsageError("--loop makes a loopable WAV file; MP3 has no loop");
   RequireFolder(output);
-  setup.ApplyToEngine();
+  AudioEngine engine;
+  setup.ApplyToEngine(engine);
 
   const BarShape bar{static_cast<int>(setup.meter.size()), setup.tempo, setup.divisor};
   ExportRequest request;
@@ -86,9 +87,9 @@ int Export(ArgReader& args) {
     request.bytes = 2 * *setup.samples;
   else
     request.bytes = ExportBytes(loop ? ExportLength::OneBar : ExportLength::Bars, bar, bars.value_or(1), 0,
-                                Engine().Settings.Practice.Load().get());
+                                engine.Settings().Practice.Load().get());
 
-  OfflineRender render(Engine().Settings, Engine().Sounds);
+  OfflineRender render(engine.Settings(), engine.Sounds());
   LameEncoder encoder;
   ExportOutcome outcome;
   {

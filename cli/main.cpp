@@ -10,7 +10,7 @@
 #include "cli/output_name.h"
 #include "cli/play.h"
 #include "cli/render_setup.h"
-#include "engine/engine.h"
+#include "engine/audio_engine.h"
 #include "engine/meter.h"
 #include "engine/offline_render.h"
 #include "platform/sdl_audio.h"
@@ -22,8 +22,8 @@ namespace corvane::cli {
 namespace {
 
 // The samples a fade-out lets a track of at most `samples` run.
-uint64_t FadeoutLength(uint32_t block, uint64_t samples) {
-  OfflineRender dry(Engine().Settings, Engine().Sounds);
+uint64_t FadeoutLength(AudioEngine& engine, uint32_t block, uint64_t samples) {
+  OfflineRender dry(engine.Settings(), engine.Sounds());
   dry.SetFadeout(true);
   uint64_t rendered = 0;
   RenderOffline(dry, samples, block, [&](std::span<const int16_t> b) {
@@ -57,7 +57,8 @@ int Render(ArgReader& args) {
     RequireFolder(setup.notifications);
     if (SameFile(setup.notifications, output)) throw UsageError("--notifications and -o name the same file");
   }
-  setup.ApplyToEngine();
+  AudioEngine engine;
+  setup.ApplyToEngine(engine);
 
   std::string error;
   const std::unique_ptr<OutputFile> file = OpenCommandLineOutput(output, &error);
@@ -66,14 +67,14 @@ int Render(ArgReader& args) {
   if (setup.fadeout && !file->Seekable()) {
     // A pipe takes the header first: how long the fade-out lets the track
     // run is found by a rendering that is thrown away, from the same seed.
-    samples = std::min(samples, FadeoutLength(setup.block, samples));
+    samples = std::min(samples, FadeoutLength(engine, setup.block, samples));
     setup.Reseed();
   }
   // Streamed to the file; the header is completed once the length is known
   // (a fade-out may end the track early).
   if (!file->Write(WavHeader44(file->Seekable() ? 0 : static_cast<uint32_t>(2 * samples))))
     return CannotWrite(output, file->Error());
-  OfflineRender render(Engine().Settings, Engine().Sounds);
+  OfflineRender render(engine.Settings(), engine.Sounds());
   render.SetFadeout(setup.fadeout);
   render.SetKeepEvents(!setup.notifications.empty());
   std::vector<uint8_t> bytes;

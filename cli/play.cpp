@@ -13,7 +13,7 @@
 
 #include "cli/render_setup.h"
 #include "engine/audio_engine.h"
-#include "engine/engine.h"
+#include "engine/audio_engine.h"
 #include "engine/engine_ui.h"
 #include "platform/sdl_audio.h"
 #include "engine/streaming.h"
@@ -28,10 +28,11 @@ std::atomic<bool> interrupted{false};
 // Collects dispatched beats on the streaming thread; the main thread prints.
 class PrintingUi : public EngineUi {
  public:
+  explicit PrintingUi(const AudioEngine& engine) : engine_(engine) {}
   void BeatUpdate(const ShownBeatEvent& beat) override {
     const int16_t cell = beat.cell;
     const uint8_t kind = beat.kind;
-    const auto elapsed = std::chrono::steady_clock::now() - Engine().PlayStartTime();
+    const auto elapsed = std::chrono::steady_clock::now() - engine_.PlayStartTime();
     std::lock_guard lock(mutex_);
     lines_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), cell, kind});
     news_.notify_one();
@@ -64,6 +65,7 @@ class PrintingUi : public EngineUi {
   std::atomic<bool> fadeoutEnded{false};
 
  private:
+  const AudioEngine& engine_;
   struct Line {
     long long ms;
     int cell, kind;
@@ -121,23 +123,25 @@ int Play(ArgReader& args) {
   store.WriteStr("AudioDev", device);
   store.WriteInt("MasterVol", volume);
   store.WriteInt("MasterPan", pan);
-  Engine().Settings.BufferSize = factor * 8192;
   SdlAudioBackend backend;
-  PrintingUi ui;
-  EngineStartup(&ui, store, &backend);
-  if (!OutputReady()) {
+  AudioEngine engine(&backend);
+  PrintingUi ui(engine);
+  engine.SetUi(&ui);
+  engine.Settings().BufferSize = factor * 8192;
+  engine.EngineStartup(store);
+  if (!engine.OutputReady()) {
     std::fprintf(stderr, "corvane-cli: no sound: the audio output could not be opened (%s)\n",
-                 DescribeResult(OutputInitError()).c_str());
-    EngineShutdown(store);
+                 DescribeResult(engine.OutputInitError()).c_str());
+    engine.EngineShutdown(store);
     return 1;
   }
-  if (device != kDefaultDeviceId && SelectedDeviceGuidText() != device)
+  if (device != kDefaultDeviceId && engine.SelectedDeviceGuidText() != device)
     std::fprintf(stderr, "corvane-cli play: there is no device %s ('corvane-cli devices' lists them); playing on the default one\n",
                  device.c_str());
   try {
-    setup.ApplyToEngine();
+    setup.ApplyToEngine(engine);
   } catch (...) {
-    EngineShutdown(store);
+    engine.EngineShutdown(store);
     throw;
   }
   std::signal(SIGINT, [](int) { interrupted = true; });
@@ -145,16 +149,16 @@ int Play(ArgReader& args) {
 
   const auto start = std::chrono::steady_clock::now();
   const double seconds = setup.samples ? static_cast<double>(*setup.samples) / kSampleRate : 1e12;
-  const auto previousStart = Engine().Status.PlayStartTicks.load();
-  StartPlayback();
+  const auto previousStart = engine.Status().PlayStartTicks.load();
+  engine.StartPlayback();
   if (std::getenv("CORVANE_TRACE_CLOCK")) {
     // Lets tests put the printed times on their own monotonic clock, once
     // the streaming thread has taken its start time.
-    while (Engine().Status.PlayStartTicks.load() == previousStart &&
+    while (engine.Status().PlayStartTicks.load() == previousStart &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::fprintf(stderr, "# start %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                               Engine().PlayStartTime().time_since_epoch()).count()));
+                                               engine.PlayStartTime().time_since_epoch()).count()));
   }
   const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(std::min(seconds, 1e9)));
@@ -162,7 +166,7 @@ int Play(ArgReader& args) {
     ui.WaitUntil(end);
     ui.Print();
   }
-  StopAndWait();
+  engine.StopAndWait();
   ui.Print();
   // When each stretch of the stream went to the device, for measurements.
   for (const Handover& h : TakeHandoverTrace())
@@ -171,7 +175,7 @@ int Play(ArgReader& args) {
   const auto idleEnd = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                               std::chrono::duration<double>(idleAfter));
   while (!interrupted && std::chrono::steady_clock::now() < idleEnd) ui.WaitUntil(idleEnd, false);
-  EngineShutdown(store);
+  engine.EngineShutdown(store);
   return 0;
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/engine.h"
+#include "engine/audio_engine.h"
 #include "engine/meter.h"
 #include "engine/random.h"
 #include "base/app_paths.h"
@@ -17,9 +17,9 @@ namespace {
 // As many as a WAV file holds.
 constexpr long long kMaxSamples = (4294967295ll - 36) / 2;
 
-void LoadOrFail(SoundSlot slot, const std::string& given, const char* shipped, bool boost) {
+void LoadOrFail(SoundBank& sounds, SoundSlot slot, const std::string& given, const char* shipped, bool boost) {
   const std::filesystem::path file = given.empty() ? ProgramDataDir() / shipped : std::filesystem::path(given);
-  if (const std::optional<std::string> why = Engine().Sounds.LoadPlayable(slot, file, boost)) {
+  if (const std::optional<std::string> why = sounds.LoadPlayable(slot, file, boost)) {
     std::string text = "sound file " + *why;
     if (!text.empty() && text.back() == '.') text.pop_back();  // one line, as every usage error
     throw UsageError(text);
@@ -118,13 +118,13 @@ bool RenderSetup::Take(const std::string& o, ArgReader& args) {
   return true;
 }
 
-void RenderSetup::ApplyToEngine() {
+void RenderSetup::ApplyToEngine(AudioEngine& engine) {
   if (formulaDivisor) {
     if (divisorGiven && divisor != *formulaDivisor)
       throw UsageError("a meter formula brings its divisor (5/2 is 2); leave out --divisor");
     divisor = *formulaDivisor;
   }
-  EngineSettings& s = Engine().Settings;
+  EngineSettings& s = engine.Settings();
   s.BPM = tempo;
   s.ApplyRhythm({meter, subbeats, divisor});
   s.VolRatioDownbeat = gains[0];
@@ -138,9 +138,9 @@ void RenderSetup::ApplyToEngine() {
   PracticeSettings p = practice;
   p.trainer.restart = rampRestart;
   s.Practice.Set(p);
-  LoadOrFail(SoundSlot::Sound1, sound1, defaults::Sound1File, boost);
-  LoadOrFail(SoundSlot::Sound2, sound2, defaults::Sound2File, boost);
-  LoadOrFail(SoundSlot::Bell, bellFile, defaults::BellFile, boost);
+  LoadOrFail(engine.Sounds(), SoundSlot::Sound1, sound1, defaults::Sound1File, boost);
+  LoadOrFail(engine.Sounds(), SoundSlot::Sound2, sound2, defaults::Sound2File, boost);
+  LoadOrFail(engine.Sounds(), SoundSlot::Bell, bellFile, defaults::BellFile, boost);
   seedUsed = seed ? *seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Reseed();
 }

@@ -8,6 +8,10 @@
 #include "cli/cli_args.h"
 #include "engine/practice.h"
 
+namespace corvane {
+class AudioEngine;
+}
+
 namespace corvane::cli {
 
 struct RenderSetup {
@@ -33,7 +37,7 @@ struct RenderSetup {
   // Writes the values into the engine and loads the sounds; throws
   // UsageError for a sound file that cannot be read or is no sound.
   // A meter given as a formula sets the divisor here.
-  void ApplyToEngine();
+  void ApplyToEngine(AudioEngine& engine);
   // The dither starts again as ApplyToEngine started it.
   void Reseed() const;
   uint32_t seedUsed = 0;

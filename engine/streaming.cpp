@@ -11,7 +11,7 @@
 #endif
 
 #include "engine/audio_output.h"
-#include "engine/engine.h"
+#include "engine/audio_engine.h"
 #include "engine/engine_limits.h"
 #include "engine/engine_ui.h"
 #include "engine/meter.h"
@@ -46,7 +46,8 @@ TStreamingBuffer::TStreamingBuffer(const StreamingContext& c)
       status_(c.status),
       timer_(c.timer),
       ui_(c.ui),
-      serial_(c.serial) {
+      serial_(c.serial),
+      requestStop_(c.requestStop) {
   thread_ = std::thread([this] { Execute(); });
 }
 
@@ -87,7 +88,7 @@ void TStreamingBuffer::FadeoutEnded() {
   // Posted, never waited for: the user-interface thread may be waiting for
   // this thread in StopAndWait at this very moment.
   if (ui_) ui_->ShowStoppedPicture(serial_);
-  RequestStop();
+  requestStop_();
 }
 
 std::chrono::microseconds TStreamingBuffer::NextWake(uint64_t playedBytes, uint64_t handedBytes) const {
@@ -176,7 +177,7 @@ void TStreamingBuffer::Execute() {
   halfWakes_ = buffer_.WakeOnHalfTaken(&timer_);
   if (CheckHR(buffer_.Play(true), "Cannot play the buffer")) {
     if (ui_) ui_->PlaybackFailed(serial_);
-    RequestStop();
+    requestStop_();
   }
 
   CursorCounter heard(bufferSize_), handed(bufferSize_);
@@ -205,46 +206,43 @@ void TStreamingBuffer::Execute() {
   timer_.Ended();
 }
 
-void StartPlayback() {
-  EngineGlobals& e = Engine();
+void AudioEngine::StartPlayback() {
   std::vector<std::unique_ptr<TStreamingBuffer>> retired;
   {
-    std::lock_guard lock(e.PlayerMutex);
-    if (e.Player || !e.StreamBuffer) return;
-    retired.swap(e.Retired);
+    std::lock_guard lock(playerMutex_);
+    if (player_ || !streamBuffer_) return;
+    retired.swap(retired_);
   }
   retired.clear();  // a player that is still stopping finishes first
-  PollTimer& timer = e.Poll ? *e.Poll : *e.ClockPoll;
+  settings_.Reclaim();  // no pass is running now
+  sounds_.Reclaim();
+  PollTimer& timer = poll_ ? *poll_ : *clockPoll_;
   // Created under the lock: a fade-out that ends while the first halves are
   // rendered calls RequestStop, which must find this player.
-  std::lock_guard lock(e.PlayerMutex);
+  std::lock_guard lock(playerMutex_);
   // Playing from here on, not only once the thread runs: a second start/stop
   // press right after the first must stop, not start again.
-  e.Status.Stopped.store(false, std::memory_order_release);
-  const uint32_t serial = e.PlaybackSerial.fetch_add(1) + 1;
-  e.Player = std::make_unique<TStreamingBuffer>(
-      StreamingContext{*e.StreamBuffer, e.Settings, e.Sounds, e.Status, timer, e.Ui, serial});
+  status_.Stopped.store(false, std::memory_order_release);
+  const uint32_t serial = playbackSerial_.fetch_add(1) + 1;
+  player_ = std::make_unique<TStreamingBuffer>(
+      StreamingContext{*streamBuffer_, settings_, sounds_, status_, timer, ui_, serial, [this] { RequestStop(); }});
 }
 
-void RequestStop() {
-  EngineGlobals& e = Engine();
-  std::lock_guard lock(e.PlayerMutex);
-  if (!e.Player) return;
-  e.Player->Terminate();
-  e.Retired.push_back(std::move(e.Player));
+void AudioEngine::RequestStop() {
+  std::lock_guard lock(playerMutex_);
+  if (!player_) return;
+  player_->Terminate();
+  retired_.push_back(std::move(player_));
 }
 
-void StopAndWait() {
-  EngineGlobals& e = Engine();
+void AudioEngine::StopAndWait() {
   RequestStop();
   std::vector<std::unique_ptr<TStreamingBuffer>> retired;
   {
-    std::lock_guard lock(e.PlayerMutex);
-    retired.swap(e.Retired);
+    std::lock_guard lock(playerMutex_);
+    retired.swap(retired_);
   }
   for (auto& player : retired) player->Join();
 }
-
-bool IsPlaying() { return !Engine().Status.Stopped.load(std::memory_order_acquire); }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 
 #include "engine/playback_renderer.h"
@@ -31,6 +32,7 @@ struct StreamingContext {
   PollTimer& timer;
   EngineUi* ui = nullptr;
   uint32_t serial = 0;  // which playback this is, for the fade-out's report
+  std::function<void()> requestStop;  // asks the engine to end this playback, at once
 };
 
 class TStreamingBuffer : public PlaybackRenderer {
@@ -61,6 +63,7 @@ class TStreamingBuffer : public PlaybackRenderer {
   PollTimer& timer_;
   EngineUi* ui_;
   uint32_t serial_;
+  std::function<void()> requestStop_;
   FixedQueue<uint64_t, kMaxPendingBeats> notAbs_;  // absolute byte positions of notf's entries
   struct TempoEvent {
     uint64_t at;  // absolute byte position
@@ -74,11 +77,5 @@ class TStreamingBuffer : public PlaybackRenderer {
   std::atomic<bool> finished_{false};
   std::thread thread_;
 };
-
-// Engine operations of playback (user-interface thread).
-void StartPlayback();
-void RequestStop();   // returns at once; also safe from the streaming thread
-void StopAndWait();   // RequestStop, then waits until the thread has stopped the device
-bool IsPlaying();
 
 }  // namespace corvane

@@ -38,7 +38,7 @@ std::unique_ptr<OutputFile> Open(const ExportRequest& r, std::string* error) {
 }
 
 ExportOutcome ExportWav(const ExportRequest& r, OfflineRender& render, const ExportProgress& progress) {
-  if (r.bytes > kMaxWavDataBytes) return Failed(WavTooLongMessage());
+  if (const std::string why = RefusalOf(r); !why.empty()) return Failed(why);
   std::string error;
   const std::unique_ptr<OutputFile> opened = Open(r, &error);
   if (!opened) return Failed("The file could not be created: " + error + ".");
@@ -113,6 +113,11 @@ ExportOutcome ExportMp3(const ExportRequest& r, OfflineRender& render, Mp3Encode
 }
 
 }  // namespace
+
+std::string RefusalOf(const ExportRequest& request) {
+  if (request.format == ExportFormat::Wav && request.bytes > kMaxWavDataBytes) return WavTooLongMessage();
+  return {};
+}
 
 ExportOutcome RunExport(const ExportRequest& request, OfflineRender& render, Mp3Encoder* encoder,
                         const ExportProgress& progress) {

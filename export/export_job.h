@@ -40,8 +40,11 @@ using ExportProgress = std::function<bool(int percent)>;
 // Renders request.bytes of sample data from render (which must be fresh) into
 // the file. WAV data goes in blocks of 65,536 bytes; MP3 data in the
 // encoder's chunks, the last one completed with the track's continuation.
-// A WAV export longer than a WAV file holds is refused before anything is
-// written.
+// Why the request cannot be exported at all (a WAV longer than a WAV file
+// holds); empty when it can. Asked before a file is chosen, and again here.
+std::string RefusalOf(const ExportRequest& request);
+
+// A refused export fails before anything is written.
 ExportOutcome RunExport(const ExportRequest& request, OfflineRender& render, Mp3Encoder* encoder,
                         const ExportProgress& progress);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Shared fixture: a fresh engine, a fixed dither seed, private XDG folders
-// and captured diagnostic lines.
+// Shared fixture: a fixed dither seed, private XDG folders and captured
+// diagnostic lines.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/random.h"
 #include "base/app_paths.h"
 #include "base/diagnostics.h"
@@ -21,7 +20,6 @@ namespace corvane::testing {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEngine();
     RandSeed(20261211);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
@@ -37,7 +35,6 @@ class EngineTest : public ::testing::Test {
   }
   void TearDown() override {
     SetDiagnosticSink({});
-    ResetEngine();
     std::filesystem::remove_all(dir);
   }
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/meter.h"
+#include "engine/renderer.h"
 #include "platform/sdl_audio.h"
 #include "engine/sound_bank.h"
 #include "base/atomic_file.h"

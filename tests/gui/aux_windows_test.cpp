@@ -83,30 +83,36 @@ class AuxWindowsTest : public WindowTest {
   }
 
   void startupShowsTipsUntilSwitchedOff() {
-    sandbox->CopySound("Click 02b.mwav");
-    sandbox->CopySound("Clave 01 Hi.mwav");
-    VirtualAudioBackend backend;
-    TfrmMain main(*store, &backend);
-    TfrmTipOfTheDay tips(*store, &main);
-    main.SetTipWindow(&tips);
-    QWidget* shown = nullptr;
-    QTimer closer;  // local: it must not fire in a later test
-    closer.setSingleShot(true);
-    connect(&closer, &QTimer::timeout, [&] {
-      shown = QApplication::activeModalWidget();
-      In<QCheckBox>(tips, "chkShowOnStartup")->setChecked(false);
-      In<QPushButton>(tips, "btnOK")->click();
-    });
-    closer.start(0);
-    main.RunStartupSequence();
-    QCOMPARE(shown, &tips);
-    QCOMPARE(store->ReadBoolDef("ShowTipsOnStartup", true), false);
+    const ProgramWindows::Options sharedStore{true, {}, store.get()};
+    Create(sharedStore);
+    {
+      TfrmTipOfTheDay tips(*store, window);
+      window->SetTipWindow(&tips);
+      QWidget* shown = nullptr;
+      QTimer closer;  // local: it must not fire in a later test
+      closer.setSingleShot(true);
+      connect(&closer, &QTimer::timeout, [&] {
+        shown = QApplication::activeModalWidget();
+        In<QCheckBox>(tips, "chkShowOnStartup")->setChecked(false);
+        In<QPushButton>(tips, "btnOK")->click();
+      });
+      closer.start(0);
+      window->RunStartupSequence();
+      QCOMPARE(shown, &tips);
+      QCOMPARE(store->ReadBoolDef("ShowTipsOnStartup", true), false);
+      window->SetTipWindow(nullptr);
+    }
+    program.reset();
 
-    TfrmMain again(*store, &backend);  // the next start shows none
-    TfrmTipOfTheDay tipsAgain(*store, &again);
-    again.SetTipWindow(&tipsAgain);
-    again.RunStartupSequence();
-    QVERIFY(!tipsAgain.isVisible());
+    Create(sharedStore);  // the next start shows none
+    {
+      TfrmTipOfTheDay tipsAgain(*store, window);
+      window->SetTipWindow(&tipsAgain);
+      window->RunStartupSequence();
+      QVERIFY(!tipsAgain.isVisible());
+      window->SetTipWindow(nullptr);
+    }
+    program.reset();  // before the store goes
   }
 
   void missingTipsFileShowsNoWindow() {

@@ -73,7 +73,7 @@ class ExportDialogTest : public WindowTest {
 
   void exportsTheChosenFile() {
     Create();
-    window->SetTempo(92.5, false);
+    M().SetTempo(92.5, false);
     const QString file = QString::fromStdString((sandbox->dir / "take.wav").string());
     sandbox->chosenFiles = {file};
     bool closed = false;
@@ -122,7 +122,7 @@ class ExportDialogTest : public WindowTest {
 
   void aLongExportStaysResponsiveAndCancels() {
     Create();
-    window->SetTempo(40, false);
+    M().SetTempo(40, false);
     const std::filesystem::path file = sandbox->dir / "long.wav";
     QVERIFY(WriteFileAtomically(file, "old take"));
     sandbox->chosenFiles = {QString::fromStdString(file.string())};

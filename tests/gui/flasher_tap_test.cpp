@@ -25,16 +25,17 @@ class FlasherTapTest : public WindowTest {
   void Create(const std::function<void(SettingsStore&)>& stored = {}) {
     WindowTest::Create(true, stored);
     main = window;
-    main->SetTapClock([this] { return now; });
+    M().SetTapClock([this] { return now; });
     main->RunStartupSequence();
   }
   QAction* FlasherItem(const char* name) { return FindControl<QAction>(Flasher(), name); }
   void TapAt(uint32_t ms) {
     now = ms;
-    main->TapPress();
-    main->TapRelease();
+    auto* tap = main->findChild<PressLabel*>("imgBtnTap");
+    PressAt(tap, {300, 105});
+    ReleaseAt(tap, {300, 105});
   }
-  double Bpm() { return Engine().Settings.BPM; }
+  double Bpm() { return S().BPM; }
   QLabel* TapLabel() { return main->findChild<QLabel*>("lblTap"); }
   TfrmFlash* Flasher() { return main->Flasher(); }
   QColor Frame(QPoint at) {
@@ -61,7 +62,7 @@ class FlasherTapTest : public WindowTest {
     Option<QRadioButton>(DATA(bool, fractional) ? "rbTapFractional" : "rbTapInteger")->setChecked(true);
     QFETCH(QList<int>, taps);
     TapAt(uint32_t(taps[0]));
-    QVERIFY(main->IsTapping());
+    QVERIFY(M().IsTapping());
     QVERIFY(!TapLabel()->isHidden());
     // A lone tap ends after three beats of the slowest tempo: 4.5 s at 40.
     QVERIFY(main->TapTimer()->Enabled());
@@ -76,8 +77,8 @@ class FlasherTapTest : public WindowTest {
     Create();
     TapAt(0);
     TapAt(100);  // 208 BPM: time-out after 865 ms
-    QVERIFY(main->IsTapping());
-    QTRY_VERIFY_WITH_TIMEOUT(!main->IsTapping(), 5000);
+    QVERIFY(M().IsTapping());
+    QTRY_VERIFY_WITH_TIMEOUT(!M().IsTapping(), 5000);
     QVERIFY(TapLabel()->isHidden());
     TapAt(60000);  // a new sequence: the pause before it does not count
     TapAt(60500);
@@ -85,13 +86,13 @@ class FlasherTapTest : public WindowTest {
 
     // A stray tap, long before the next taps: it ends on its own (its 4.5 s
     // shortened here) and the next eight taps at 100 BPM give 100, not 40.
-    QTRY_VERIFY_WITH_TIMEOUT(!main->IsTapping(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!M().IsTapping(), 5000);
     TapAt(100000);
     QCOMPARE(int(main->TapTimer()->Interval()), 4500);
     main->TapTimer()->SetEnabled(false);
     main->TapTimer()->SetInterval(20);
     main->TapTimer()->SetEnabled(true);
-    QTRY_VERIFY(!main->IsTapping());
+    QTRY_VERIFY(!M().IsTapping());
     for (uint32_t tap = 0; tap < 8; ++tap) TapAt(110000 + 600 * tap);
     QCOMPARE(Bpm(), 100.0);
   }
@@ -102,20 +103,20 @@ class FlasherTapTest : public WindowTest {
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(main, &wheel);
-    QVERIFY(!main->IsTapping());
+    QVERIFY(!M().IsTapping());
     QCOMPARE(Bpm(), 119.0);
 
     TapAt(1000);
     PressAt(main->findChild<PressLabel*>("lblTap"), {220, 112});
-    QVERIFY(!main->IsTapping());
+    QVERIFY(!M().IsTapping());
 
     TapAt(2000);
-    main->StartStop();  // starting the stream ends tapping
-    QVERIFY(!main->IsTapping());
-    QVERIFY(IsPlaying());
+    M().StartStop();  // starting the stream ends tapping
+    QVERIFY(!M().IsTapping());
+    QVERIFY(M().IsPlaying());
     TapAt(3000);  // and a tap stops the stream
-    QVERIFY(!IsPlaying());
-    QVERIFY(main->IsTapping());
+    QVERIFY(!M().IsPlaying());
+    QVERIFY(M().IsTapping());
   }
 
   void flasherGeometry() {
@@ -188,11 +189,11 @@ class FlasherTapTest : public WindowTest {
     S().SetMeter("Xxx");
     S().SetSubbeats(DATA(QString, subbeats).toStdString());
     ManualPollTimer timer;
-    Engine().Poll = &timer;
-    const auto stop = qScopeGuard([] { StopAndWait(); });
+    program->engine->SetPollTimer(&timer);
+    const auto stop = qScopeGuard([this] { program->engine->StopAndWait(); });
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(Flasher()));
-    main->StartStop();
+    M().StartStop();
     QVERIFY(timer.AwaitThread());
     VirtualSoundBuffer* buffer = program->backend.Buffer(0);
     auto* beat = Control<QLabel>("lblBeat");
@@ -231,9 +232,9 @@ class FlasherTapTest : public WindowTest {
     Flasher()->showNormal();
     main->hide();
     ManualPollTimer timer;
-    Engine().Poll = &timer;
-    const auto stop = qScopeGuard([] { StopAndWait(); });
-    main->StartStop();
+    program->engine->SetPollTimer(&timer);
+    const auto stop = qScopeGuard([this] { program->engine->StopAndWait(); });
+    M().StartStop();
     QVERIFY(timer.AwaitThread());
     for (int poll = 0; poll < 12; ++poll) {  // past beat 2
       program->backend.Buffer(0)->Advance(2000);
@@ -245,10 +246,10 @@ class FlasherTapTest : public WindowTest {
   void flasherFollowsTheBeats() {
     Create();
     ManualPollTimer timer;  // the test decides when the streaming thread polls
-    Engine().Poll = &timer;
-    const auto stop = qScopeGuard([] { StopAndWait(); });  // before the timer goes
+    program->engine->SetPollTimer(&timer);
+    const auto stop = qScopeGuard([this] { program->engine->StopAndWait(); });  // before the timer goes
     main->show();  // beats reach the windows only while the main window shows
-    main->StartStop();
+    M().StartStop();
     QVERIFY(timer.AwaitThread());
     QCoreApplication::processEvents();
     QCOMPARE(Flasher()->Fade().Brightness(), uint8_t(0));  // nothing heard yet
@@ -264,12 +265,12 @@ class FlasherTapTest : public WindowTest {
     };
     play(64);  // the cursor has passed beat 1
     QTRY_VERIFY(Flasher()->Fade().Brightness() > 0);
-    QCOMPARE(Engine().Status.ShownBeat.load(), int16_t(1));
+    QCOMPARE(program->engine->Status().ShownBeat.load(), int16_t(1));
     play(22050 - 64 - 1);  // one frame short of beat 2 at 120 BPM
-    QCOMPARE(Engine().Status.ShownBeat.load(), int16_t(1));
+    QCOMPARE(program->engine->Status().ShownBeat.load(), int16_t(1));
     play(1);
-    QCOMPARE(Engine().Status.ShownBeat.load(), int16_t(2));
-    main->StartStop();
+    QCOMPARE(program->engine->Status().ShownBeat.load(), int16_t(2));
+    M().StartStop();
     QTRY_COMPARE(Flasher()->Fade().Brightness(), uint8_t(0));  // it fades out on its own
     QVERIFY(!Flasher()->Fading());
   }
@@ -283,7 +284,7 @@ class FlasherTapTest : public WindowTest {
     sandbox->checkBoxAnswer = true;
     Flasher()->close();
     QCOMPARE(sandbox->messages, QStringList{"You can re-open this window by using Menu->Beat Flasher."});
-    QVERIFY(program->options->DontShowMesBox1Again());
+    QVERIFY(M().Ui().dontShowFlasherHint);
     QVERIFY(!Flasher()->isVisible());
     QVERIFY(!item->isChecked());
     item->trigger();
@@ -321,7 +322,7 @@ class FlasherTapTest : public WindowTest {
   void keysReachTheMainWindow() {
     Create();
     QTest::keyClick(Flasher(), Qt::Key_3);
-    QCOMPARE(QString::fromStdString(Engine().Settings.rhythm.Get().meter), QString("Xxx"));
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), QString("Xxx"));
     QTest::keyClick(Flasher(), Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(Bpm(), 128.0);
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the window tests: a fresh engine with a virtual device,
+// Shared pieces of the window tests: the program built on a virtual device,
 // private folders, the display font, message boxes and file dialogs answered
 // by script, controls found by their object names, and the base class of
 // every window test.
@@ -13,14 +13,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/engine.h"
-#include "engine/virtual_audio.h"
 #include "base/app_paths.h"
 #include "base/diagnostics.h"
+#include "engine/audio_engine.h"
+#include "engine/virtual_audio.h"
+#include "metronome/metronome.h"
+#include "metronome/ui_settings.h"
 #include "settings/settings_store.h"
-#include "ui/options/options_dialog.h"
-#include "ui/main/main_window.h"
 #include "ui/common/user_prompts.h"
+#include "ui/main/main_window.h"
+#include "ui/options/options_dialog.h"
 
 // A data column's value inside an expression (QFETCH declares a variable).
 #define DATA(type, name) (*static_cast<type*>(QTest::qData(#name, ::qMetaTypeId<type>())))
@@ -41,7 +43,6 @@ class GuiSandbox {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir / "data").string()));
     qputenv("CORVANE_DATA_DIR", QByteArray::fromStdString(dir.string()));
     ForgetAppDataPath();
-    ResetEngine();
     SetDiagnosticSink([](std::string_view) {});
     SetMessageResponder([this](const MessageRequest& r) {
       messages.push_back(r.text);
@@ -66,7 +67,6 @@ class GuiSandbox {
     SetShellOpener({});
     SetFileChooser({});
     SetDiagnosticSink({});
-    ResetEngine();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(dir);
   }
@@ -90,25 +90,44 @@ class GuiSandbox {
   static inline int serial_ = 0;
 };
 
-// The windows as the program creates them at start: the main window (which
-// starts the engine on a virtual device), then the options dialog.
+// The program as app/ builds it at start: the engine on a virtual device,
+// the options' values read from the store, the controller, the main window
+// (which starts the engine) and the options dialog; then the stored options
+// take effect. Closing or destroying the main window saves everything.
 struct ProgramWindows {
-  ProgramWindows(GuiSandbox& sandbox, bool withDevice = true,
-                 const std::function<void(SettingsStore&)>& stored = {}) {
-    if (stored) stored(store);
+  struct Options {
+    bool withDevice = true;
+    std::function<void(SettingsStore&)> stored;  // written to the store first
+    SettingsStore* store = nullptr;              // another run's store; none: a fresh one
+    GlobalHotKey* hotKey = nullptr;
+    GamepadCapture* gamepad = nullptr;
+  };
+  ProgramWindows(GuiSandbox& sandbox, const Options& o) : store(o.store ? *o.store : ownStore) {
+    if (o.stored) o.stored(store);
     sandbox.CopySound("Click 02b.mwav");
     sandbox.CopySound("Clave 01 Hi.mwav");
-    if (!withDevice) backend.failEnumerate = rc::NoAudioDevice;
-    main = std::make_unique<TfrmMain>(store, &backend);
-    options = std::make_unique<TfrmOptions>(store, *main, nullptr, nullptr);
+    if (!o.withDevice) backend.failEnumerate = rc::NoAudioDevice;
+    engine = std::make_unique<AudioEngine>(&backend);
+    ui = LoadUiSettings(store);
+    metronome = std::make_unique<Metronome>(*engine, ui);
+    metronome->SetSystemInputs(o.hotKey, o.gamepad);
+    main = std::make_unique<TfrmMain>(*metronome, store);
+    options = std::make_unique<TfrmOptions>(*metronome, main.get());
     main->SetOptions(options.get());
+    metronome->ApplyStoredOptions();
   }
   ~ProgramWindows() {
-    options.reset();  // destroyed after the main window has closed, before it goes
+    options.reset();
     main.reset();
+    metronome.reset();
+    engine.reset();
   }
-  SettingsStore store{std::filesystem::path()};
+  SettingsStore ownStore{std::filesystem::path()};
+  SettingsStore& store;
   VirtualAudioBackend backend;
+  std::unique_ptr<AudioEngine> engine;
+  UiSettings ui;
+  std::unique_ptr<Metronome> metronome;
   std::unique_ptr<TfrmMain> main;
   std::unique_ptr<TfrmOptions> options;
 };
@@ -149,7 +168,10 @@ class WindowTest : public QObject {
  protected:
   // The windows as the program creates them, with both default sounds present.
   void Create(bool withDevice = true, const std::function<void(SettingsStore&)>& stored = {}) {
-    program = std::make_unique<ProgramWindows>(*sandbox, withDevice, stored);
+    Create(ProgramWindows::Options{withDevice, stored});
+  }
+  void Create(const ProgramWindows::Options& options) {
+    program = std::make_unique<ProgramWindows>(*sandbox, options);
     window = program->main.get();
   }
   template <class T = QWidget>
@@ -161,7 +183,8 @@ class WindowTest : public QObject {
     program->options->EnsurePages();
     return FindControl<T>(program->options.get(), name);
   }
-  EngineSettings& S() { return Engine().Settings; }
+  EngineSettings& S() { return program->engine->Settings(); }
+  Metronome& M() { return *program->metronome; }
   // What a test class adds to each test function's start, inside the sandbox.
   virtual void Prepare() {}
   // Runs act on the next modal window of that object name once it is up

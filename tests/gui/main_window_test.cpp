@@ -30,10 +30,7 @@ class MainWindowTest : public WindowTest {
   PressLabel* Label(const char* name) { return Control<PressLabel>(name); }
   QMenu* Menu(const char* name) { return Control<QMenu>(name); }
   void SetRhythm(const char* meter, int divisor, const char* subbeats) {
-    S().SetMeter(meter);
-    S().SetBeatDivisor(divisor);
-    S().SetSubbeats(subbeats);
-    window->UpdateLabels();
+    M().ApplyRhythm({meter, subbeats, divisor}, RhythmSource::Command);
   }
   QStringList CheckedItems(const QString& submenu) {
     QStringList checked;
@@ -52,8 +49,8 @@ class MainWindowTest : public WindowTest {
   }
   // A rhythm, tempo and volume that no key row produces.
   void StartFromUnexpectedState() {
-    window->SetTempo(150, false);
-    window->SetVolume(-1700);
+    M().SetTempo(150, false);
+    M().SetVolume(-1700);
     SetRhythm("XxxxXxx", 1, "sssss");
   }
 
@@ -77,7 +74,7 @@ class MainWindowTest : public WindowTest {
     QFETCH(double, tempo);
     QFETCH(bool, checklimits);
     Create();
-    window->SetTempo(tempo, checklimits);
+    M().SetTempo(tempo, checklimits);
     QCOMPARE(S().BPM.load(), DATA(double, expected));
     QCOMPARE(Label("imgSlider")->x(), DATA(int, knobLeft));
   }
@@ -93,7 +90,7 @@ class MainWindowTest : public WindowTest {
   }
   void setVolume() {
     Create();
-    window->SetVolume(DATA(int, volume));
+    M().SetVolume(DATA(int, volume));
     QFETCH(int, expected);
     QCOMPARE(S().MasterVol.load(), expected);
     QCOMPARE(program->backend.Buffer(0)->Volume(), expected == -3000 ? -10000 : expected);  // the bottom is silence
@@ -137,7 +134,7 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(S().BPM.load(), 150.0);
 
     // A tempo typed below the limits leaves the knob at the left; a click jumps back in.
-    window->SetTempo(20, false);
+    M().SetTempo(20, false);
     QCOMPARE(knob->x(), 63);
     PressAt(Label("imgShaft"), {100, 175});
     QCOMPARE(S().BPM.load(), 62.0);
@@ -288,26 +285,26 @@ class MainWindowTest : public WindowTest {
     Create();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_T}) {
       QTest::keyPress(window, key);
-      QVERIFY(window->IsTapping());
+      QVERIFY(M().IsTapping());
       QCOMPARE(Label("imgBtnTap")->ShownImage(), 1);
       QTest::keyRelease(window, key);
       QCOMPARE(Label("imgBtnTap")->ShownImage(), 0);
-      window->StopTapping();
+      M().StopTapping();
     }
   }
 
   void spaceStartsAndStops() {
     Create();
     QTest::keyClick(window, Qt::Key_Space);
-    QVERIFY(IsPlaying());
+    QVERIFY(M().IsPlaying());
     QCOMPARE(Label("Image5")->ShownImage(), 1);
     QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);  // any modifiers
-    QVERIFY(!IsPlaying());
+    QVERIFY(!M().IsPlaying());
     QCOMPARE(Label("Image5")->ShownImage(), 0);
     PressAt(Label("Image5"), {290, 160});
-    QVERIFY(IsPlaying());
+    QVERIFY(M().IsPlaying());
     QTest::keyPress(window, Qt::Key_T);  // a tap stops the stream
-    QVERIFY(!IsPlaying());
+    QVERIFY(!M().IsPlaying());
     QCOMPARE(Label("Image5")->ShownImage(), 0);
     QCOMPARE(Label("imgBtnTap")->ShownImage(), 1);
     QTest::keyRelease(window, Qt::Key_T);
@@ -319,14 +316,14 @@ class MainWindowTest : public WindowTest {
     QTest::keyClick(window, Qt::Key_Space);
     // The fade-out's end arrives while the streaming thread still finishes
     // its block, so the engine still reports playing.
-    QVERIFY(IsPlaying());
-    window->PlaybackEnded(Engine().PlaybackSerial);
+    QVERIFY(M().IsPlaying());
+    M().PlaybackEnded(program->engine->PlaybackSerial());
     QCOMPARE(Label("Image5")->ShownImage(), 0);
     // An end that arrives after a new start belongs to the old playback.
     QTest::keyClick(window, Qt::Key_Space);
     QTest::keyClick(window, Qt::Key_Space);
-    QVERIFY(IsPlaying());
-    window->PlaybackEnded(Engine().PlaybackSerial - 1);
+    QVERIFY(M().IsPlaying());
+    M().PlaybackEnded(program->engine->PlaybackSerial() - 1);
     QCOMPARE(Label("Image5")->ShownImage(), 1);
   }
 
@@ -343,19 +340,19 @@ class MainWindowTest : public WindowTest {
   }
   void gamepad() {
     Create();
-    window->GamepadMoved(DATA(int, x), DATA(int, y));
+    M().GamepadMoved(DATA(int, x), DATA(int, y));
     QCOMPARE(S().BPM.load(), DATA(double, expBpm));
     QCOMPARE(S().MasterVol.load(), DATA(int, expVolume));
-    window->SetTempo(206, false);
-    window->GamepadMoved(65535, 32767);  // the stick keeps to the limits
+    M().SetTempo(206, false);
+    M().GamepadMoved(65535, 32767);  // the stick keeps to the limits
     QCOMPARE(S().BPM.load(), 208.0);
   }
 
   void startStopWithoutDevice() {
     Create(false);
-    QVERIFY(!OutputReady());
+    QVERIFY(!program->engine->OutputReady());
     QTest::keyClick(window, Qt::Key_Space);
-    QVERIFY(!IsPlaying());
+    QVERIFY(!M().IsPlaying());
     QCOMPARE(sandbox->messages, QStringList{"The device has not been initialized. No sound."});
   }
 
@@ -379,7 +376,7 @@ class MainWindowTest : public WindowTest {
   }
   void wheel() {
     Create();
-    window->SetTempo(DATA(double, bpm), false);
+    M().SetTempo(DATA(double, bpm), false);
     QFETCH(QList<int>, deltas);
     for (int delta : deltas) Wheel(delta, Qt::KeyboardModifiers(DATA(int, mods)));
     QCOMPARE(S().BPM.load(), DATA(double, expBpm));
@@ -426,7 +423,8 @@ class MainWindowTest : public WindowTest {
   void quickCommands() {
     Create();
     SetRhythm("Xxxx", 1, "sss");
-    window->BeatAndTimeUpdate(3, 2);  // the last beat of an earlier playback
+    window->show();
+    window->ShowBeat({3, 2, 0});  // the last beat of an earlier playback
     QAction* action = window->findChild<QAction*>(DATA(QString, action));
     QVERIFY(action);
     action->trigger();
@@ -500,7 +498,7 @@ class MainWindowTest : public WindowTest {
   }
   void tempoLabel() {
     Create();
-    window->SetTempo(DATA(double, bpm), false);
+    M().SetTempo(DATA(double, bpm), false);
     QLabel* label = Label("lblTempo");
     QFETCH(QString, text);
     QCOMPARE(label->text(), text);
@@ -549,9 +547,9 @@ class MainWindowTest : public WindowTest {
   void beatAndTime() {
     Create();
     S().SetMeter(DATA(QString, meter).toStdString());
-    const auto start = std::chrono::steady_clock::now() - std::chrono::seconds(DATA(int, seconds));
-    Engine().Status.PlayStartTicks = start.time_since_epoch().count();
-    window->BeatAndTimeUpdate(static_cast<int16_t>(DATA(int, beat)), static_cast<uint8_t>(DATA(int, kind)));
+    window->show();
+    const uint64_t sample = uint64_t(DATA(int, seconds)) * 44100 + 44099;  // the last sample of that second
+    window->ShowBeat({static_cast<int16_t>(DATA(int, beat)), static_cast<uint8_t>(DATA(int, kind)), sample});
     QCOMPARE(Label("lblBeat")->text(), DATA(QString, beatText));
     QCOMPARE(Label("lblBeat")->font().bold(), DATA(bool, bold));
     QCOMPARE(Label("lblTime")->text(), DATA(QString, timeText));
@@ -561,14 +559,14 @@ class MainWindowTest : public WindowTest {
     Create();
     window->show();
     QTest::keyClick(window, Qt::Key_Space);
-    QVERIFY(IsPlaying());
+    QVERIFY(M().IsPlaying());
     VirtualSoundBuffer* buffer = program->backend.Buffer(0);
     QTRY_VERIFY(buffer->Playing());
     buffer->Advance(64);  // the device passes cell 1's position
     QTRY_COMPARE(Label("lblBeat")->text(), QString("1"));
     QVERIFY(Label("lblBeat")->font().bold());
     QTest::keyClick(window, Qt::Key_Space);
-    QVERIFY(!IsPlaying());
+    QVERIFY(!M().IsPlaying());
   }
 
   void animatorLook_data() {
@@ -582,23 +580,23 @@ class MainWindowTest : public WindowTest {
   }
   void animatorLook() {
     Create();
-    window->SetFramesPerSecondText(DATA(QString, fps));
-    window->SetAnimatorMode(true);
-    window->SetTempo(DATA(double, bpm), false);
+    M().Ui().framesPerSecond = DATA(QString, fps).toStdString();
+    M().SetAnimatorMode(true);
+    M().SetTempo(DATA(double, bpm), false);
     QCOMPARE(Label("lblBeat")->text(), DATA(QString, shown));
     QCOMPARE(Label("lblTimeTitle")->text(), QString("FRAMES PER BEAT"));
     QVERIFY(Label("lblTime")->isHidden() && Label("lblBeatTitle")->isHidden() && Label("imgSubbeats")->isHidden());
-    window->SetAnimatorMode(false);
+    M().SetAnimatorMode(false);
     QCOMPARE(Label("lblBeat")->text(), QString("-"));
     QCOMPARE(Label("lblTimeTitle")->text(), QString("TIME"));
   }
 
   void animatorWithEmptyFramesField() {
     Create();
-    window->SetFramesPerSecondText("24");
-    window->SetAnimatorMode(true);
-    window->SetFramesPerSecondText("");
-    window->SetTempo(60, false);
+    M().Ui().framesPerSecond = "24";
+    M().SetAnimatorMode(true);
+    M().Ui().framesPerSecond = "";
+    M().SetTempo(60, false);
     QCOMPARE(S().BPM.load(), 60.0);                   // the tempo change stands
     QCOMPARE(Label("lblBeat")->text(), QString("12"));  // the figure stays
     QCOMPARE(sandbox->messages.size(), 1);
@@ -645,7 +643,7 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(sandbox->messages, QStringList{DATA(QString, message)});
     QCOMPARE(QString::fromStdString(S().Sound1File.Get()), sound1File);
     QFETCH(bool, sound1Valid);
-    QCOMPARE(Engine().Sounds.Valid(SoundSlot::Sound1), sound1Valid);
+    QCOMPARE(program->engine->Sounds().Valid(SoundSlot::Sound1), sound1Valid);
     // The options show the outcome, and open modal while a sound is unusable.
     QCOMPARE(Option<QComboBox>("cmbDownBeatfilename")->currentText(), sound1Valid ? sound1File : kSelectSound);
     QCOMPARE(modal, sound1Valid ? nullptr : static_cast<QWidget*>(program->options.get()));
@@ -675,9 +673,10 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(sandbox->messages.size(), 2);
     QVERIFY(sandbox->messages[0].contains("is a pipe, not a file"));
     QVERIFY(sandbox->messages[1].contains("is a device, not a file"));
-    window->OpenPresets();
+    PressAt(Label("imgBtnPreset"), {30, 110});
+    ReleaseAt(Label("imgBtnPreset"), {30, 110});
     QVERIFY(sandbox->messages.last().contains("is a folder"));
-    window->OpenDiary();
+    Control<QAction>("mniDiary")->trigger();
     QVERIFY(sandbox->messages.last().contains("is a folder"));
     window->close();
     QVERIFY(std::filesystem::is_directory(data / "zkpresets.xml"));
@@ -708,12 +707,12 @@ class MainWindowTest : public WindowTest {
 
   void closingSavesTheEngineSettings() {
     Create();
-    window->SetTempo(133, false);
+    M().SetTempo(133, false);
     QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
     window->close();
     QCOMPARE(program->store.ReadFloatDef("BPM", 0), 133.0);
     QCOMPARE(QString::fromStdString(program->store.ReadStrDef("Subbeats", "?")), QString("sss"));
-    QVERIFY(!IsPlaying());
+    QVERIFY(!M().IsPlaying());
   }
 };
 

@@ -25,7 +25,7 @@ class MeterDialogTest : public WindowTest {
   TfrmMeter* dialog = nullptr;
 
   void Open() {
-    window->OpenMeterEditor();
+    FindControl<QAction>(window, "mniEditMeter")->trigger();
     dialog = window->findChild<TfrmMeter*>();
     QVERIFY(dialog);
   }
@@ -191,14 +191,14 @@ class MeterDialogTest : public WindowTest {
   void editsWhilePlayingKeepPlaying() {
     Create();
     Open();
-    window->StartStop();
-    QVERIFY(IsPlaying());
+    M().StartStop();
+    QVERIFY(M().IsPlaying());
     ClickCell(2, 1);
     Formula()->setText("2+2+3/2");
     In<QSpinBox>("ud1")->setValue(3);
-    QVERIFY(IsPlaying());
+    QVERIFY(M().IsPlaying());
     QCOMPARE(QString::fromStdString(Meter()), QString("X__x__x__x"));  // 10.5 columns round to even
-    window->StartStop();
+    M().StartStop();
   }
 };
 

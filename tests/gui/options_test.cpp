@@ -81,19 +81,19 @@ class OptionsTest : public WindowTest {
     QCOMPARE(Option<QComboBox>("cmbMaxBPM")->currentText(), QString("208"));
     QCOMPARE(Option<QSlider>("trkbarFadeAmount")->value(), 1);   // 100 held to 0..1: fade on
     QCOMPARE(Option<QSlider>("trkbarFlashSpeed")->value(), 20);  // 0 held to 20..200
-    QCOMPARE(options->ColorAccented(), 255u);
-    QCOMPARE(options->ColorNormal(), 65280u);
-    QCOMPARE(options->ColorTapped(), 65535u);
+    QCOMPARE(M().Ui().colorAccented, 255u);
+    QCOMPARE(M().Ui().colorNormal, 65280u);
+    QCOMPARE(M().Ui().colorTapped, 65535u);
     QCOMPARE(Option<ColourBox>("cbAccented")->currentText(), QString("Red"));
-    QVERIFY(options->Precision() == TapPrecision::Integer);
+    QVERIFY(M().Ui().tapPrecision == TapPrecision::Integer);
     QVERIFY(Option<QRadioButton>("rbGamepadOn")->isChecked());
     QCOMPARE(Option<QSlider>("trkbBufferSize")->value(), 4);
     QVERIFY(Option<QRadioButton>("rbAnimatorModeOff")->isChecked());
     QVERIFY(!Option<QLineEdit>("edtFPS")->isEnabled());
     QVERIFY(Option<QCheckBox>("chkAlt")->isChecked() && !Option<QCheckBox>("chkCtrl")->isChecked());
     QCOMPARE(Option<SoundCombo>("cmbDownBeatfilename")->currentText(), QString("Click 02b.mwav"));
-    QCOMPARE(Option<QComboBox>("ComboBoxEx1")->count(), int(Engine().DeviceNames.size()));
-    QCOMPARE(Option<QComboBox>("ComboBoxEx1")->currentIndex(), int(Engine().SelectedDevice));
+    QCOMPARE(Option<QComboBox>("ComboBoxEx1")->count(), int(program->engine->DeviceNames().size()));
+    QCOMPARE(Option<QComboBox>("ComboBoxEx1")->currentIndex(), int(program->engine->SelectedDevice()));
     // The engine's ratios become whole decibels at once.
     QCOMPARE(Option<QSlider>("trkbDownbeatVol")->value(), 0);
     QCOMPARE(Option<QSlider>("trkbOrdBeatVol")->value(), 5);
@@ -110,27 +110,24 @@ class OptionsTest : public WindowTest {
     SettingsStore store{std::filesystem::path()};
     store.WriteInt("GlobalHotKeyMods", 0);
     store.WriteInt("Gamepad", 1);  // "Off": nothing captured
-    sandbox->CopySound("Click 02b.mwav");
-    VirtualAudioBackend backend;
-    TfrmMain main(store, &backend);
-    {
-      TfrmOptions dialog(store, main, &hotKey, &gamepad);
-      QCOMPARE(hotKey.calls, QStringList{"register 0"});  // Space alone
-      QVERIFY(gamepad.calls.isEmpty());
-      dialog.EnsurePages();
-      FindControl<QCheckBox>(&dialog, "chkCtrl")->click();
-      FindControl<QCheckBox>(&dialog, "chkAlt")->click();
-      FindControl<QRadioButton>(&dialog, "rbGamepadOn")->click();
-      FindControl<QRadioButton>(&dialog, "rbGamepadOff")->click();
-    }
+    const ProgramWindows::Options withInputs{true, {}, &store, &hotKey, &gamepad};
+    WindowTest::Create(withInputs);
+    QCOMPARE(hotKey.calls, QStringList{"register 0"});  // Space alone
+    QVERIFY(gamepad.calls.isEmpty());
+    Option<QCheckBox>("chkCtrl")->click();
+    Option<QCheckBox>("chkAlt")->click();
+    Option<QRadioButton>("rbGamepadOn")->click();
+    Option<QRadioButton>("rbGamepadOff")->click();
+    program.reset();  // the program ends
     QCOMPARE(hotKey.calls, (QStringList{"register 0", "unregister", "register 2", "unregister", "register 3",
                                         "unregister"}));
     QCOMPARE(gamepad.calls, (QStringList{"capture", "release"}));
     QCOMPARE(store.ReadIntDef("GlobalHotKeyMods", -1), 3);
     QCOMPARE(store.ReadIntDef("Gamepad", -1), 1);
     store.WriteInt("Gamepad", 0);
-    TfrmOptions again(store, main, &hotKey, &gamepad);  // stored "On" captures at creation
+    WindowTest::Create(withInputs);  // the next start: stored "On" captures
     QCOMPARE(gamepad.calls.last(), QString("capture"));
+    program.reset();  // before the store and the inputs go
   }
 
   void tempoLimits_data() {
@@ -155,7 +152,7 @@ class OptionsTest : public WindowTest {
     Create();
     QFETCH(QString, combo);
     QFETCH(QString, text);
-    program->main->SetTempo(DATA(double, bpm), false);
+    M().SetTempo(DATA(double, bpm), false);
     auto* box = Option<QComboBox>(combo);
     if (box->currentText() == text)
       emit box->activated(box->findText(text));  // picked from the list again
@@ -207,7 +204,7 @@ class OptionsTest : public WindowTest {
     QCOMPARE(items, (QStringList{"kit/A.WAV", "kit/b.mwav"}));
     Pick(beatCombo, "kit/b.mwav");
     QCOMPARE(QString::fromStdString(S().Sound2File.Get()), QString("kit/b.mwav"));
-    QVERIFY(Engine().Sounds.Valid(SoundSlot::Sound2));
+    QVERIFY(program->engine->Sounds().Valid(SoundSlot::Sound2));
 
     // What cannot be used is reported, and the sound and its name stay.
     Pick(Option<SoundCombo>("cmbDownBeatfilename"), "kit/missing.wav");
@@ -219,7 +216,7 @@ class OptionsTest : public WindowTest {
                                              "\"kit/folder.wav\" is a folder, not a file."}));
     QCOMPARE(QString::fromStdString(S().Sound1File.Get()), QString("Click 02b.mwav"));
     QCOMPARE(Option<SoundCombo>("cmbDownBeatfilename")->currentText(), QString("Click 02b.mwav"));
-    QVERIFY(Engine().Sounds.Valid(SoundSlot::Sound1));  // the old sound still plays
+    QVERIFY(program->engine->Sounds().Valid(SoundSlot::Sound1));  // the old sound still plays
 
     Pick(Option<SoundCombo>("cmbDownBeatfilename"), "kit/b.mwav");
     sandbox->chosenFiles = {"kit/A.WAV"};
@@ -231,20 +228,20 @@ class OptionsTest : public WindowTest {
 
   void deviceAndBufferSize() {
     Create();
-    program->main->StartStop();
-    QVERIFY(IsPlaying());
+    M().StartStop();
+    QVERIFY(M().IsPlaying());
     Option<QSlider>("trkbBufferSize")->setValue(4);  // the size in use: nothing happens
-    QVERIFY(IsPlaying());
+    QVERIFY(M().IsPlaying());
     Option<QSlider>("trkbBufferSize")->setValue(6);
-    QVERIFY(!IsPlaying());
+    QVERIFY(!M().IsPlaying());
     QCOMPARE(S().BufferSize.load(), 6 * 8192);
-    QVERIFY(OutputReady());
+    QVERIFY(program->engine->OutputReady());
     QCOMPARE(program->backend.Buffer(0)->Size(), uint32_t(6 * 8192));
-    program->main->StartStop();
+    M().StartStop();
     Pick(Option<QComboBox>("ComboBoxEx1"), Option<QComboBox>("ComboBoxEx1")->itemText(0));
-    QVERIFY(!IsPlaying());
+    QVERIFY(!M().IsPlaying());
     QCOMPARE(Control<PressLabel>("Image5")->ShownImage(), 0);
-    QVERIFY(OutputReady());
+    QVERIFY(program->engine->OutputReady());
   }
 
   void storedBufferFactorReopens() {
@@ -262,7 +259,7 @@ class OptionsTest : public WindowTest {
     QVERIFY(Option<QLineEdit>("edtFPS")->isEnabled());
     QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), QString("x"));
     QCOMPARE(QString::fromStdString(S().rhythm.Get().subbeats), QString(""));
-    program->main->SetTempo(100, false);
+    M().SetTempo(100, false);
     QCOMPARE(LabelOf("lblBeat"), QString("15"));
     QCOMPARE(LabelOf("lblTimeTitle"), QString("FRAMES PER BEAT"));
     Option<QRadioButton>("rbAnimatorModeOff")->click();
@@ -283,17 +280,17 @@ class OptionsTest : public WindowTest {
     });
     QCOMPARE(S().MinBPM.load(), 24.0);
     QCOMPARE(S().MaxBPM.load(), 376.0);
-    QCOMPARE(options->ColorAccented(), 0x123456u);
-    QVERIFY(options->Precision() == TapPrecision::Fractional);
+    QCOMPARE(M().Ui().colorAccented, 0x123456u);
+    QVERIFY(M().Ui().tapPrecision == TapPrecision::Fractional);
     QCOMPARE(Option<QSlider>("trkbarFlashSpeed")->value(), 200);
     QVERIFY(Option<QRadioButton>("rbAnimatorModeOn")->isChecked());
     QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), QString("x"));
-    QVERIFY(options->DontShowMesBox1Again());
-    Option<ColourBox>("cbNormal")->SetColour(0x00FF00FF);
+    QVERIFY(M().Ui().dontShowFlasherHint);
+    Pick(Option<ColourBox>("cbNormal"), "Fuchsia");  // 0x00FF00FF
     Option<QRadioButton>("rbTapInteger")->setChecked(true);
     Option<QComboBox>("cmbMaxBPM")->setEditText("1000");
     SettingsStore& store = program->store;
-    program->options.reset();
+    window->close();
     QCOMPARE(store.ReadIntDef("MaxBPM", 0), 999);  // the limit in force
     QCOMPARE(store.ReadIntDef("MinBPM", 0), 24);
     QCOMPARE(store.ReadIntDef("ColorNormal", 0), 0x00FF00FF);
@@ -321,34 +318,31 @@ class OptionsTest : public WindowTest {
     store.WriteInt("FadeAmount", 0);
     store.WriteInt("MinBPM", 30);
     store.WriteBool("Animatormode", true);
-    sandbox->CopySound("Click 02b.mwav");
-    VirtualAudioBackend backend;
-    TfrmMain main(store, &backend);
-    {
-      TfrmOptions dialog(store, main, &hotKey, &gamepad);
-      QVERIFY(!dialog.findChild<QTabWidget*>());  // not built
-      QCOMPARE(hotKey.calls, QStringList{"register 2"});
-      QCOMPARE(gamepad.calls, QStringList{"capture"});
-      QCOMPARE(S().BufferSize.load(), 3 * 8192);
-      QCOMPARE(S().MinBPM.load(), 30.0);
-      QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), QString("x"));
-      QCOMPARE(dialog.ColorTapped(), 0x0A0B0Cu);
-      QVERIFY(dialog.Precision() == TapPrecision::Fractional);
-      QCOMPARE(dialog.FramesPerSecondText(), QString("24"));
-      dialog.SetSoundComboText(1, kSelectSound);  // the start-up check, before any show
-      dialog.EnsurePages();
-      QCOMPARE(FindControl<SoundCombo>(&dialog, "cmbBeatfilename")->currentText(), kSelectSound);
-      QCOMPARE(FindControl<QSlider>(&dialog, "trkbBufferSize")->value(), 3);
-      QCOMPARE(FindControl<QSlider>(&dialog, "trkbarFlashSpeed")->value(), 70);
-      QVERIFY(FindControl<QRadioButton>(&dialog, "rbAnimatorModeOn")->isChecked());
-      QVERIFY(FindControl<QCheckBox>(&dialog, "chkCtrl")->isChecked());
-      QCOMPARE(hotKey.calls.size(), 1);  // building applies nothing again
-      QCOMPARE(gamepad.calls.size(), 1);
-    }
-    store.WriteInt("FlashSpeed", 1);  // overwritten at the end: the dialog's values win
-    {
-      TfrmOptions unseen(store, main, &hotKey, &gamepad);
-    }
+    const ProgramWindows::Options withInputs{true, {}, &store, &hotKey, &gamepad};
+    WindowTest::Create(withInputs);
+    TfrmOptions& dialog = *program->options;
+    QVERIFY(!dialog.findChild<QTabWidget*>());  // not built
+    QCOMPARE(hotKey.calls, QStringList{"register 2"});
+    QCOMPARE(gamepad.calls, QStringList{"capture"});
+    QCOMPARE(S().BufferSize.load(), 3 * 8192);
+    QCOMPARE(S().MinBPM.load(), 30.0);
+    QCOMPARE(QString::fromStdString(S().rhythm.Get().meter), QString("x"));
+    QCOMPARE(M().Ui().colorTapped, 0x0A0B0Cu);
+    QVERIFY(M().Ui().tapPrecision == TapPrecision::Fractional);
+    QCOMPARE(QString::fromStdString(M().Ui().framesPerSecond), QString("24"));
+    dialog.SetSoundComboText(1, kSelectSound);  // the start-up check, before any show
+    dialog.EnsurePages();
+    QCOMPARE(FindControl<SoundCombo>(&dialog, "cmbBeatfilename")->currentText(), kSelectSound);
+    QCOMPARE(FindControl<QSlider>(&dialog, "trkbBufferSize")->value(), 3);
+    QCOMPARE(FindControl<QSlider>(&dialog, "trkbarFlashSpeed")->value(), 70);
+    QVERIFY(FindControl<QRadioButton>(&dialog, "rbAnimatorModeOn")->isChecked());
+    QVERIFY(FindControl<QCheckBox>(&dialog, "chkCtrl")->isChecked());
+    QCOMPARE(hotKey.calls.size(), 1);  // building applies nothing again
+    QCOMPARE(gamepad.calls.size(), 1);
+    program.reset();
+    store.WriteInt("FlashSpeed", 1);  // out of range: the next run holds it and writes what it held
+    WindowTest::Create(withInputs);
+    program.reset();
     const std::pair<const char*, int> kept[] = {{"GlobalHotKeyMods", 2}, {"Gamepad", 0},   {"BufferSizeFactor", 3},
                                                 {"ColorTapped", 0x0A0B0C}, {"TapPrecision", 1}, {"FlashSpeed", 20},
                                                 {"FadeAmount", 0},         {"MinBPM", 30}};

@@ -73,7 +73,7 @@ class PracticeTest : public WindowTest {
 
   void trainerTempoReachesTheDisplay() {
     Create();
-    window->TrainerTempo(84);
+    M().TrainerTempo(84);
     QCOMPARE(S().BPM.load(), 84.0);
     QCOMPARE(Control<PressLabel>("lblTempo")->text(), QStringLiteral("84"));
   }
@@ -82,7 +82,7 @@ class PracticeTest : public WindowTest {
     Create();
     window->show();
     int64_t now = 0;
-    window->SetPracticeClock([&now] { return now; });
+    M().SetPracticeClock([&now] { return now; });
     QTest::keyClick(window, Qt::Key_Space);
     QTest::keyClick(window, Qt::Key_PageDown);  // 112
     now = 30000;
@@ -109,7 +109,7 @@ class PracticeTest : public WindowTest {
                                  .arg(QLocale(QLocale::English).monthName(today.month(), QLocale::ShortFormat))
                                  .arg(today.year());
     QCOMPARE(QString::fromStdString(diary.paragraphs[0].runs.at(0).text), expected);
-    QCOMPARE(window->Practice().PlayedMs(), int64_t{0});  // counted afresh from here
+    QCOMPARE(M().Practice().PlayedMs(), int64_t{0});  // counted afresh from here
   }
 };
 

@@ -94,7 +94,7 @@ class PresetsTest : public WindowTest {
   void saveAs() {
     WritePresets(kThree);
     Create();
-    window->SetTempo(133.5, false);
+    M().SetTempo(133.5, false);
     S().SetMeter("XxXx");
     Open();
     sandbox->answers = {MsgAnswer(DATA(int, answer))};
@@ -152,10 +152,10 @@ class PresetsTest : public WindowTest {
     QFETCH(Preset, preset);
     WritePresets({preset});
     Create();
-    window->SetTempo(150, false);
+    M().SetTempo(150, false);
     S().SetMeter("XxxxXxx");
     S().SetSubbeats("sss");
-    window->OpenMeterEditor();  // open: it follows the preset without taking the focus
+    FindControl<QAction>(window, "mniEditMeter")->trigger();  // open: it follows the preset without taking the focus
     auto* formula = FindControl<QLineEdit>(window->findChild<TfrmMeter*>(), "edtMeterFormula");
     formula->deselect();
     Open();
@@ -268,7 +268,7 @@ class PresetsTest : public WindowTest {
   void onlyAChangeWritesAndOnlyItself() {
     Create();
     Open();
-    window->SetTempo(97.5, false);
+    M().SetTempo(97.5, false);
     SaveAs("Song & <Dance>");
     QCOMPARE(FileText(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<userpresets>\r\n  <preset>\r\n"
                                      "    <name>Song &amp; &lt;Dance&gt;</name>\r\n    <tempo>97.5</tempo>\r\n"

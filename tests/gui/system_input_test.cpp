@@ -32,8 +32,8 @@ class SystemInputTest : public WindowTest {
 
   std::unique_ptr<GamepadPoller> Poller(std::unique_ptr<JoystickSource> source) {
     return std::make_unique<GamepadPoller>(
-        std::move(source), [this](int x, int y) { window->GamepadMoved(x, y); },
-        [this] { window->GamepadButtonPressed(); });
+        std::move(source), [this](int x, int y) { M().GamepadMoved(x, y); },
+        [this] { M().GamepadButtonPressed(); });
   }
 
  private slots:
@@ -64,12 +64,12 @@ class SystemInputTest : public WindowTest {
     QCOMPARE(S().MasterVol.load(), -1000);
     SDL_JoystickSetVirtualButton(pad, 2, 1);
     poller->Poll();
-    QVERIFY(IsPlaying());
+    QVERIFY(M().IsPlaying());
     SDL_JoystickSetVirtualButton(pad, 2, 0);
     poller->Poll();
     SDL_JoystickSetVirtualButton(pad, 0, 1);
     poller->Poll();
-    QVERIFY(!IsPlaying());
+    QVERIFY(!M().IsPlaying());
     poller->Release();
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
@@ -81,8 +81,8 @@ class SystemInputTest : public WindowTest {
     bool attached = false;
     PadSample sample;
     auto poller = std::make_unique<GamepadPoller>(
-        std::make_unique<FakeJoystick>(&attached, &sample), [this](int x, int y) { window->GamepadMoved(x, y); },
-        [this] { window->GamepadButtonPressed(); }, devices.path());
+        std::make_unique<FakeJoystick>(&attached, &sample), [this](int x, int y) { M().GamepadMoved(x, y); },
+        [this] { M().GamepadButtonPressed(); }, devices.path());
     QVERIFY(!poller->Capture());  // no pad: not reported
     QVERIFY(poller->Captured());
     QVERIFY(!poller->Ticking());  // asleep until a device comes

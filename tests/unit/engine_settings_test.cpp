@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/engine.h"
+#include "engine/engine_settings.h"
 #include "base/atomic_file.h"
 #include "settings/settings_store.h"
 #include "test_support.h"
@@ -17,31 +17,27 @@ using testing::EngineTest;
 
 class EngineSettingsTest : public EngineTest {};
 
-TEST_F(EngineSettingsTest, FreshInstallationLoadsTheDefaults) {
-  SettingsStore store(SettingsStore::DefaultPath());
-  EngineSettings& s = Engine().Settings;
-  s.BPM = 77;
-  LoadEngineSettings(s, store);
-  EXPECT_EQ(s.BPM, 120);
-  EXPECT_EQ(s.rhythm.Get().meter, "Xxxx");
-  EXPECT_EQ(s.rhythm.Get().subbeats, "");
-  EXPECT_EQ(s.rhythm.Get().divisor, 1);
-  EXPECT_EQ(s.VolRatioDownbeat, 1);
-  EXPECT_EQ(s.VolRatioBeat, 0.56);
-  EXPECT_EQ(s.VolRatioSubbeat, 0.18);
-  EXPECT_EQ(s.VolRatioBell, 0.35);
-  EXPECT_FALSE(s.MixWithBeat);
-  EXPECT_TRUE(s.BellOnFirst);
-  EXPECT_FALSE(s.AutoFadeout);
-  EXPECT_FALSE(s.Boost6dB);
-  EXPECT_EQ(s.Sound1File.Get(), "Click 02b.mwav");
-  EXPECT_EQ(s.Sound2File.Get(), "Clave 01 Hi.mwav");
-  EXPECT_EQ(s.AudioDev.Get(), "");
-  EXPECT_EQ(s.MasterVol, -1000);
-  EXPECT_EQ(s.MasterPan, 0);
-  EXPECT_TRUE(s.FXAllowed);
-  EXPECT_EQ(s.FXDepth, 8);
-  EXPECT_EQ(s.BufferSize, 32768);
+// Whatever an earlier session left in memory, a store without values brings
+// every setting back to the one a new installation plays with.
+TEST_F(EngineSettingsTest, AnEmptyStoreRestoresEverySettingToItsDefault) {
+  EngineSettings used;
+  used.BPM = 77;
+  used.ApplyRhythm({"XxX", "s_s", 3});
+  used.VolRatioBeat = 0.1;
+  used.MasterVol = -2500;
+  used.MasterPan = 400;
+  used.MixWithBeat = !used.MixWithBeat;
+  used.BellOnFirst = !used.BellOnFirst;
+  used.AutoFadeout = !used.AutoFadeout;
+  used.Boost6dB = !used.Boost6dB;
+  used.Sound1File.Set("/elsewhere/a.wav");
+  LoadEngineSettings(used, SettingsStore(SettingsStore::DefaultPath()));
+
+  const EngineSettings fresh;
+  SettingsStore afterLoad{std::filesystem::path()}, asBuilt{std::filesystem::path()};
+  SaveEngineSettings(used, afterLoad, "");
+  SaveEngineSettings(fresh, asBuilt, "");
+  EXPECT_EQ(afterLoad.Serialize(), asBuilt.Serialize());
 }
 
 TEST_F(EngineSettingsTest, StoredValuesThatCannotPlayAreCorrected) {
@@ -53,7 +49,7 @@ TEST_F(EngineSettingsTest, StoredValuesThatCannotPlayAreCorrected) {
   store.WriteInt("BeatDivisor", 0);
   store.WriteStr("Meter", "");
   store.WriteStr("Subbeats", std::string(300, 's'));
-  EngineSettings& s = Engine().Settings;
+  EngineSettings s;
   LoadEngineSettings(s, store);
   EXPECT_EQ(s.BPM, 120);
   EXPECT_EQ(s.VolRatioBeat, 0.56);
@@ -89,7 +85,7 @@ TEST_F(EngineSettingsTest, StoredTempoAndDivisorAreHeldToWhatCanPlay) {
     SettingsStore store{std::filesystem::path()};
     store.WriteFloat("BPM", c.bpm);
     store.WriteInt("BeatDivisor", c.divisor);
-    EngineSettings& s = Engine().Settings;
+    EngineSettings s;
     LoadEngineSettings(s, store);
     EXPECT_EQ(s.BPM, c.wantBpm) << c.bpm;
     EXPECT_EQ(s.rhythm.Get().divisor, c.wantDivisor) << c.divisor;
@@ -97,7 +93,7 @@ TEST_F(EngineSettingsTest, StoredTempoAndDivisorAreHeldToWhatCanPlay) {
 }
 
 TEST_F(EngineSettingsTest, SaveWritesEveryFieldInOrderAndLoadRestoresThem) {
-  EngineSettings& s = Engine().Settings;
+  EngineSettings s;
   s.BPM = 133.25;
   s.SetMeter("XxxXx");
   s.SetSubbeats("s_s");
@@ -125,18 +121,18 @@ TEST_F(EngineSettingsTest, SaveWritesEveryFieldInOrderAndLoadRestoresThem) {
     last = at;
   }
 
-  ResetEngine();
-  LoadEngineSettings(s, SettingsStore(SettingsStore::DefaultPath()));
-  EXPECT_EQ(s.BPM, 133.25);
-  EXPECT_EQ(s.rhythm.Get().meter, "XxxXx");
-  EXPECT_EQ(s.rhythm.Get().subbeats, "s_s");
-  EXPECT_EQ(s.rhythm.Get().divisor, 2);
-  EXPECT_EQ(s.MasterVol, -2500);
-  EXPECT_EQ(s.MasterPan, 300);
-  EXPECT_TRUE(s.MixWithBeat);
-  EXPECT_FALSE(s.BellOnFirst);
-  EXPECT_EQ(s.Sound1File.Get(), "/tmp/a.wav");
-  EXPECT_EQ(s.AudioDev.Get(), "{00000000-0000-0000-0000-000000000000}");
+  EngineSettings loaded;
+  LoadEngineSettings(loaded, SettingsStore(SettingsStore::DefaultPath()));
+  EXPECT_EQ(loaded.BPM, 133.25);
+  EXPECT_EQ(loaded.rhythm.Get().meter, "XxxXx");
+  EXPECT_EQ(loaded.rhythm.Get().subbeats, "s_s");
+  EXPECT_EQ(loaded.rhythm.Get().divisor, 2);
+  EXPECT_EQ(loaded.MasterVol, -2500);
+  EXPECT_EQ(loaded.MasterPan, 300);
+  EXPECT_TRUE(loaded.MixWithBeat);
+  EXPECT_FALSE(loaded.BellOnFirst);
+  EXPECT_EQ(loaded.Sound1File.Get(), "/tmp/a.wav");
+  EXPECT_EQ(loaded.AudioDev.Get(), "{00000000-0000-0000-0000-000000000000}");
 }
 
 TEST_F(EngineSettingsTest, TempoLimitsAreHeldWithinTheirRanges) {
@@ -145,7 +141,7 @@ TEST_F(EngineSettingsTest, TempoLimitsAreHeldWithinTheirRanges) {
   };
   for (const Case& c : {Case{40, 208, 40, 208}, Case{0, 100, 1, 208}, Case{-5, 1000, 1, 999},
                         Case{41, 999, 40, 999}, Case{12.5, 500, 12.5, 500}}) {
-    EngineSettings& s = Engine().Settings;
+    EngineSettings s;
     SetTempoLimits(s, c.min, c.max);
     EXPECT_EQ(s.MinBPM, c.wantMin);
     EXPECT_EQ(s.MaxBPM, c.wantMax);

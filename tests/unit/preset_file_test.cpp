@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "engine/engine.h"
+#include "engine/engine_settings.h"
 #include "presets/name_collation.h"
 #include "presets/preset_file.h"
 #include "presets/preset_list.h"

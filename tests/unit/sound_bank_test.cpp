@@ -3,6 +3,7 @@
 #include "engine/sound_bank.h"
 
 #include <cstring>
+#include "engine/engine_settings.h"
 #include "test_support.h"
 
 namespace corvane {
@@ -77,7 +78,7 @@ TEST_F(SoundLoading, BoostDoublesWithSaturation) {
 }
 
 TEST_F(SoundLoading, BankKeepsOldSoundWhenAFileCannotBeOpenedAndEmptiesItForNonWaves) {
-  SoundBank& bank = Engine().Sounds;
+  SoundBank bank;
   auto good = WriteFile("good.wav", RiffBuilder::PcmFile({5000, 6000}));
   bank.Load(SoundSlot::Sound2, good, false);
   auto before = bank.Samples(SoundSlot::Sound2);
@@ -162,13 +163,14 @@ TEST_F(SoundLoading, OtherFormsAreConvertedOnceAndTheRestNamed) {
 }
 
 TEST_F(SoundLoading, StartupLoadsWhatExistsAndSkipsTheRest) {
-  EngineSettings& s = Engine().Settings;
+  EngineSettings s;
+  SoundBank bank;
   s.Sound1File.Set(WriteFile("one.wav", RiffBuilder::PcmFile({3000})).string());
   s.Sound2File.Set((dir / "absent.wav").string());
-  Engine().Sounds.Startup(s, dir / "no-bell.mwav");
-  EXPECT_TRUE(Engine().Sounds.Valid(SoundSlot::Sound1));
-  EXPECT_FALSE(Engine().Sounds.Valid(SoundSlot::Sound2));
-  EXPECT_FALSE(Engine().Sounds.Valid(SoundSlot::Bell));
+  bank.Startup(s, dir / "no-bell.mwav");
+  EXPECT_TRUE(bank.Valid(SoundSlot::Sound1));
+  EXPECT_FALSE(bank.Valid(SoundSlot::Sound2));
+  EXPECT_FALSE(bank.Valid(SoundSlot::Bell));
   EXPECT_TRUE(diagnostics.empty());
 }
 

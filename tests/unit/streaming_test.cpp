@@ -55,21 +55,28 @@ class Streaming : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Engine().Poll = &timer;
+    NewEngine();
     Startup();
   }
   void TearDown() override {
-    ResetEngine();
+    engine.reset();
     EngineTest::TearDown();
   }
+  // A fresh engine, as a new run of the program builds it.
+  void NewEngine() {
+    engine.reset();
+    engine = std::make_unique<AudioEngine>(&backend, &ui);
+    engine->SetPollTimer(&timer);
+  }
+  AudioEngine& E() { return *engine; }
   void Startup() {
-    EngineStartup(&ui, store, &backend);
+    E().EngineStartup(store);
     auto click = WriteFile("click.wav", RiffBuilder::PcmFile(std::vector<int16_t>(300, 8000)));
-    Engine().Sounds.Load(SoundSlot::Sound1, click, false);
-    Engine().Sounds.Load(SoundSlot::Sound2, click, false);
+    E().Sounds().Load(SoundSlot::Sound1, click, false);
+    E().Sounds().Load(SoundSlot::Sound2, click, false);
   }
   void Start() {
-    StartPlayback();
+    E().StartPlayback();
     ASSERT_TRUE(timer.AwaitThread());
   }
   VirtualSoundBuffer& Stream() { return *backend.Buffer(0); }
@@ -83,27 +90,28 @@ class Streaming : public EngineTest {
   VirtualAudioBackend backend{{"Virtual Output", "Second Output"}};
   ManualPollTimer timer;
   RecordingUi ui;
+  std::unique_ptr<AudioEngine> engine;
 };
 
 TEST_F(Streaming, CellOneIsShownAtTheFirstPoll) {
-  ASSERT_TRUE(OutputReady());
+  ASSERT_TRUE(E().OutputReady());
   Start();
-  EXPECT_TRUE(IsPlaying());
+  EXPECT_TRUE(E().IsPlaying());
   EXPECT_TRUE(Stream().Playing());
   Poll(0);
   EXPECT_EQ(ui.Beats(), (std::vector<std::pair<int, int>>{{1, 1}}));
-  EXPECT_EQ(Engine().Status.ShownBeat, 1);
-  EXPECT_EQ(Engine().Status.ShownBeatKind, 1);
+  EXPECT_EQ(E().Status().ShownBeat, 1);
+  EXPECT_EQ(E().Status().ShownBeatKind, 1);
   EXPECT_EQ(ui.samples, std::vector<uint64_t>{0});
 }
 
 TEST_F(Streaming, EveryNotificationArrivesInOrderAsTheCursorPassesIt) {
-  EngineSettings& s = Engine().Settings;
+  EngineSettings& s = E().Settings();
   s.BPM = 600;
   s.SetSubbeats("ssss");
   // What the renderer queues, for comparison: the same start state and seed.
   RandSeed(77);
-  OfflineRender reference(s, Engine().Sounds);
+  OfflineRender reference(s, E().Sounds());
   RenderOffline(reference, 44100 * 4, 8192, [](std::span<const int16_t>) { return true; });
   std::vector<std::pair<uint64_t, std::pair<int, int>>> expected;
   for (const BeatEvent& e : reference.Events()) {
@@ -131,7 +139,7 @@ TEST_F(Streaming, EveryNotificationArrivesInOrderAsTheCursorPassesIt) {
 }
 
 TEST_F(Streaming, TrainerTempoShowsWithItsBarAndHiddenMutedBeatsDoNot) {
-  EngineSettings& s = Engine().Settings;
+  EngineSettings& s = E().Settings();
   s.SetMeter("Xx");
   PracticeSettings p;
   p.trainer = {true, 600, 700, 50, 1, false, false};
@@ -160,7 +168,7 @@ class CountingUi : public EngineUi {
 };
 
 TEST_F(Streaming, SteadyPlaybackAllocatesNothingOnTheStreamingThread) {
-  EngineSettings& s = Engine().Settings;
+  EngineSettings& s = E().Settings();
   s.SetSubbeats("ssss");
   PracticeSettings p;
   p.trainer = {true, 900, 990, 10, 1, false, true};  // a new tempo every bar, over and over
@@ -169,7 +177,7 @@ TEST_F(Streaming, SteadyPlaybackAllocatesNothingOnTheStreamingThread) {
   p.gapMute = 1;
   s.Practice.Set(p);
   CountingUi counting;
-  Engine().Ui = &counting;
+  E().SetUi(&counting);
   Start();
   for (int poll = 0; poll < 200; ++poll) Poll(441);
   const long before = testing::ForeignAllocations(), freesBefore = testing::ForeignFrees();
@@ -180,14 +188,14 @@ TEST_F(Streaming, SteadyPlaybackAllocatesNothingOnTheStreamingThread) {
     // plays: the old values are freed here, never on the streaming thread.
     if (poll % 100 == 50) s.ApplyRhythm({poll % 200 ? "XxX_x" : "Xxxx", poll % 300 ? "ssss" : "s_s", 1 + poll % 2});
     if (poll % 100 == 75) s.Practice.Set(p);
-    if (poll % 250 == 100) Engine().Sounds.Load(poll % 500 ? SoundSlot::Sound1 : SoundSlot::Sound2, click, false);
+    if (poll % 250 == 100) E().Sounds().Load(poll % 500 ? SoundSlot::Sound1 : SoundSlot::Sound2, click, false);
   }
   EXPECT_EQ(testing::ForeignAllocations() - before, 0);
   EXPECT_EQ(testing::ForeignFrees() - freesBefore, 0);
   EXPECT_GT(counting.beats, 500);
   EXPECT_GT(counting.tempos, 50);
-  StopAndWait();
-  Engine().Ui = &ui;
+  E().StopAndWait();
+  E().SetUi(&ui);
 }
 
 TEST_F(Streaming, RenderedAudioReachesTheBufferHalfByHalf) {
@@ -199,7 +207,7 @@ TEST_F(Streaming, RenderedAudioReachesTheBufferHalfByHalf) {
     ASSERT_TRUE(timer.Step());
   }
   RandSeed(5);
-  OfflineRender reference(Engine().Settings, Engine().Sounds);
+  OfflineRender reference(E().Settings(), E().Sounds());
   std::vector<int16_t> expected;
   RenderOffline(reference, heard.size(), 16384, [&](std::span<const int16_t> block) {
     expected.insert(expected.end(), block.begin(), block.end());
@@ -209,8 +217,8 @@ TEST_F(Streaming, RenderedAudioReachesTheBufferHalfByHalf) {
 }
 
 TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {
-  Engine().Settings.BPM = 131.7;  // a fractional beat: the dither matters
-  Engine().Settings.SetSubbeats("s_s");
+  E().Settings().BPM = 131.7;  // a fractional beat: the dither matters
+  E().Settings().SetSubbeats("s_s");
   RandSeed(21);
   Start();
   std::vector<int16_t> heard;
@@ -221,18 +229,18 @@ TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {
     }
   };
   play(50);
-  const int16_t beatBefore = Engine().Status.ShownBeat;
-  OfflineRender exported(Engine().Settings, Engine().Sounds);
+  const int16_t beatBefore = E().Status().ShownBeat;
+  OfflineRender exported(E().Settings(), E().Sounds());
   ASSERT_EQ(RunExport({dir / "while.wav", ExportFormat::Wav, 2 * 44100 * 3, false, 4}, exported, nullptr,
                       [](int) { return true; })
                 .status,
             ExportOutcome::Status::Done);
-  EXPECT_EQ(Engine().Status.ShownBeat, beatBefore);
+  EXPECT_EQ(E().Status().ShownBeat, beatBefore);
   play(150);
-  StopAndWait();
+  E().StopAndWait();
   // Heard exactly as if no export had run.
   RandSeed(21);
-  OfflineRender alone(Engine().Settings, Engine().Sounds);
+  OfflineRender alone(E().Settings(), E().Sounds());
   std::vector<int16_t> expected;
   RenderOffline(alone, heard.size(), 8192, [&](std::span<const int16_t> block) {
     expected.insert(expected.end(), block.begin(), block.end());
@@ -244,10 +252,10 @@ TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {
 TEST_F(Streaming, StopEndsWithinAPoll) {
   Start();
   Poll(300);
-  StopAndWait();  // no further Step: the request wakes the thread
-  EXPECT_FALSE(IsPlaying());
+  E().StopAndWait();  // no further Step: the request wakes the thread
+  EXPECT_FALSE(E().IsPlaying());
   EXPECT_FALSE(Stream().Playing());
-  StopAndWait();  // harmless when nothing plays
+  E().StopAndWait();  // harmless when nothing plays
 }
 
 TEST_F(Streaming, AHiddenWindowGetsNoUpdates) {
@@ -255,14 +263,14 @@ TEST_F(Streaming, AHiddenWindowGetsNoUpdates) {
   Start();
   for (int i = 0; i < 10; ++i) Poll(3000);
   EXPECT_TRUE(ui.Beats().empty());
-  EXPECT_EQ(Engine().Status.ShownBeat, 2);  // consumed all the same
+  EXPECT_EQ(E().Status().ShownBeat, 2);  // consumed all the same
 }
 
 TEST_F(Streaming, AFailedLockRendersNothing) {
   Stream().failLock = true;
   Start();
   for (int i = 0; i < 20; ++i) Poll(2000);
-  StopAndWait();
+  E().StopAndWait();
   EXPECT_GE(Stream().locks, 3);
   const auto contents = Stream().Contents();
   EXPECT_TRUE(std::all_of(contents.begin(), contents.end(), [](int16_t s) { return s == 0; }));
@@ -273,10 +281,10 @@ TEST_F(Streaming, AFailedLockRendersNothing) {
 TEST_F(Streaming, TheFadeoutEndNeverWaitsForAStopAndWait) {
   // Real 5 ms polls, a device racing ahead, and the user pressing stop just
   // as the fade-out ends: neither side may wait for the other.
-  Engine().Poll = nullptr;
-  Engine().Settings.BPM = 999;
-  Engine().Settings.AutoFadeout = true;
-  StartPlayback();
+  E().SetPollTimer(nullptr);
+  E().Settings().BPM = 999;
+  E().Settings().AutoFadeout = true;
+  E().StartPlayback();
   std::atomic<bool> done{false};
   std::thread device([&] {
     while (!done) {
@@ -287,26 +295,23 @@ TEST_F(Streaming, TheFadeoutEndNeverWaitsForAStopAndWait) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (ui.stoppedPictures == 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  StopAndWait();
+  E().StopAndWait();
   done = true;
   device.join();
-  EXPECT_FALSE(IsPlaying());
+  EXPECT_FALSE(E().IsPlaying());
   EXPECT_EQ(ui.stoppedPictures, 1);
 }
 
 TEST_F(Streaming, AFadeoutEndingBeforeTheFirstPollStillStops) {
   // 17 cells of 662 samples end inside the two halves rendered at the start.
-  Engine().Settings.BPM = 999;
-  Engine().Settings.SetBeatDivisor(4);
-  Engine().Settings.AutoFadeout = true;
+  E().Settings().BPM = 999;
+  E().Settings().SetBeatDivisor(4);
+  E().Settings().AutoFadeout = true;
   Start();
   EXPECT_EQ(ui.stoppedPictures, 1);
-  {
-    std::lock_guard lock(Engine().PlayerMutex);
-    EXPECT_EQ(Engine().Player, nullptr);  // asked to stop and forgotten
-  }
-  StopAndWait();
-  EXPECT_FALSE(IsPlaying());
+  EXPECT_FALSE(E().HasPlayer());  // asked to stop and forgotten
+  E().StopAndWait();
+  EXPECT_FALSE(E().IsPlaying());
 }
 
 TEST_F(Streaming, MasterVolumeMutesAtMinus3000) {
@@ -314,12 +319,12 @@ TEST_F(Streaming, MasterVolumeMutesAtMinus3000) {
     int volume, applied;
   };
   for (const Case& c : {Case{-3000, -10000}, Case{-2999, -2999}, Case{0, 0}, Case{-5000, -10000}}) {
-    SetMasterVolume(c.volume);
-    EXPECT_EQ(Engine().Settings.MasterVol, c.volume);
+    E().SetMasterVolume(c.volume);
+    EXPECT_EQ(E().Settings().MasterVol, c.volume);
     EXPECT_EQ(Stream().Volume(), c.applied);
     EXPECT_EQ(backend.Buffer(1)->Volume(), c.applied);
   }
-  SetMasterPan(-700);
+  E().SetMasterPan(-700);
   EXPECT_EQ(Stream().Pan(), -700);
   EXPECT_EQ(backend.Buffer(1)->Pan(), -700);
 }
@@ -333,52 +338,51 @@ TEST_F(Streaming, DevicesAreChosenByIdentifier) {
   };
   for (const Case& c : {Case{second, 2, second}, Case{"", 0, kDefaultDeviceId},
                         Case{"{11111111-2222-3333-4444-555555555555}", 0, kDefaultDeviceId}}) {
-    ResetEngine();
-    Engine().Poll = &timer;
+    NewEngine();
     store.WriteStr("AudioDev", c.stored);
     Startup();
-    EXPECT_EQ(Engine().SelectedDevice, c.selected);
+    EXPECT_EQ(E().SelectedDevice(), c.selected);
     EXPECT_EQ(backend.OpenedId(), c.opened);
     SettingsStore saved("");
-    EngineShutdown(saved);
+    E().EngineShutdown(saved);
     EXPECT_EQ(saved.ReadStrDef("AudioDev", "?"), c.opened);
   }
-  EXPECT_EQ(Engine().DeviceNames.size(), 0u);  // forgotten at shutdown
+  EXPECT_EQ(E().DeviceNames().size(), 0u);  // forgotten at shutdown
 }
 
 TEST_F(Streaming, NoDriverOrNoDeviceLeavesTheEngineNotReady) {
-  ResetEngine();
+  NewEngine();
   backend.failEnumerate = rc::NoAudioDriver;
   Startup();
-  EXPECT_FALSE(OutputReady());
-  EXPECT_EQ(OutputInitError(), rc::NoAudioDevice);
-  StartPlayback();
-  EXPECT_FALSE(IsPlaying());
-  PlayTap();  // does nothing, safely
+  EXPECT_FALSE(E().OutputReady());
+  EXPECT_EQ(E().OutputInitError(), rc::NoAudioDevice);
+  E().StartPlayback();
+  EXPECT_FALSE(E().IsPlaying());
+  E().PlayTap();  // does nothing, safely
 
-  ResetEngine();
+  NewEngine();
   backend.failEnumerate = 0;
   backend.failOpen = rc::DeviceOpenFailed;
   Startup();
-  EXPECT_FALSE(OutputReady());
-  EXPECT_EQ(OutputInitError(), rc::DeviceOpenFailed);
+  EXPECT_FALSE(E().OutputReady());
+  EXPECT_EQ(E().OutputInitError(), rc::DeviceOpenFailed);
 }
 
 TEST_F(Streaming, TapBufferHoldsTheStartOfTheBeatSound) {
   auto shortSound = WriteFile("short.wav", RiffBuilder::PcmFile(std::vector<int16_t>(2000, 1234)));
-  Engine().Sounds.Load(SoundSlot::Sound2, shortSound, false);
+  E().Sounds().Load(SoundSlot::Sound2, shortSound, false);
   VirtualSoundBuffer& tap = *backend.Buffer(1);
   int16_t* region;
   uint32_t bytes;
   ASSERT_EQ(tap.Lock(0, 8192, &region, &bytes), 0u);
   std::fill_n(region, 4096, int16_t{-7});
   tap.Unlock(region, bytes);
-  FillTapBuffer();
+  E().FillTapBuffer();
   auto contents = tap.Contents();
   EXPECT_EQ(contents[0], 1234);
   EXPECT_EQ(contents[1999], 1234);
   EXPECT_EQ(contents[2000], -7);  // a shorter sound leaves the rest as it was
-  PlayTap();
+  E().PlayTap();
   std::vector<int16_t> heard;
   tap.Advance(5000, &heard);
   EXPECT_EQ(heard.size(), 4096u);  // once, not looping
@@ -388,9 +392,9 @@ TEST_F(Streaming, TapBufferHoldsTheStartOfTheBeatSound) {
 TEST_F(Streaming, EveryNewOutputGetsTheTapSound) {
   // Another buffer size or device creates new buffers: the tap must not go silent.
   auto tapStart = [this] { return backend.Buffer(1)->Contents()[0]; };
-  ChangeBufferSizeFactor(2, kDefaultDeviceId);
+  E().ChangeBufferSizeFactor(2, kDefaultDeviceId);
   EXPECT_EQ(tapStart(), 8000);
-  ChangeOutputDevice(DeviceIdFromName("Second Output"));
+  E().ChangeOutputDevice(DeviceIdFromName("Second Output"));
   EXPECT_EQ(tapStart(), 8000);
 }
 
@@ -399,7 +403,7 @@ TEST_F(Streaming, EveryNewOutputGetsTheTapSound) {
 // is taken, so it only needs a safety net a period later than the estimate.
 TEST_F(Streaming, SleepsUntilTheNextBeatOrRefill) {
   using std::chrono::microseconds;
-  ChangeBufferSizeFactor(2, kDefaultDeviceId);  // halves of 4096 frames, ~93 ms
+  E().ChangeBufferSizeFactor(2, kDefaultDeviceId);  // halves of 4096 frames, ~93 ms
   struct Case {
     uint32_t period, bpm, played;
     microseconds due;
@@ -413,20 +417,20 @@ TEST_F(Streaming, SleepsUntilTheNextBeatOrRefill) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "period " << c.period << ", " << c.bpm << " BPM, played " << c.played);
     ManualPollTimer fresh;  // one per playback
-    Engine().Poll = &fresh;
+    E().SetPollTimer(&fresh);
     Stream().periodFrames = c.period;
-    Engine().Settings.BPM = c.bpm;
-    StartPlayback();
+    E().Settings().BPM = c.bpm;
+    E().StartPlayback();
     ASSERT_TRUE(fresh.AwaitThread());
     Stream().Advance(c.played);
     ASSERT_TRUE(fresh.Step());
     EXPECT_NEAR(fresh.LastDue().count(), c.due.count(), 30);
-    StopAndWait();
+    E().StopAndWait();
   }
 }
 
 TEST_F(Streaming, ADeviceTakingAHalfWakesTheThreadToRefillIt) {
-  ChangeBufferSizeFactor(2, kDefaultDeviceId);
+  E().ChangeBufferSizeFactor(2, kDefaultDeviceId);
   Stream().periodFrames = 1024;
   Start();
   Poll(0);
@@ -435,7 +439,7 @@ TEST_F(Streaming, ADeviceTakingAHalfWakesTheThreadToRefillIt) {
   Stream().Advance(4096 + 1024);  // into the newest half: the older is free
   ASSERT_TRUE(timer.AwaitArrivals(arrivals + 1));  // no Step(): the device woke it
   EXPECT_EQ(Stream().locks, locks + 1);
-  StopAndWait();
+  E().StopAndWait();
   const auto stopped = timer.Arrivals();
   Stream().Advance(8192);  // a stopped stream no longer wakes anyone
   EXPECT_EQ(timer.Arrivals(), stopped);
@@ -443,9 +447,9 @@ TEST_F(Streaming, ADeviceTakingAHalfWakesTheThreadToRefillIt) {
 
 TEST_F(Streaming, ADeviceThatWillNotPlayEndsThePlayback) {
   Stream().failPlay = true;
-  StartPlayback();
-  for (int i = 0; i < 500 && IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_FALSE(IsPlaying());
+  E().StartPlayback();
+  for (int i = 0; i < 500 && E().IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(E().IsPlaying());
   EXPECT_EQ(ui.failures, 1);
   EXPECT_EQ(ui.stoppedPictures, 0);
   ASSERT_FALSE(diagnostics.empty());
@@ -455,15 +459,15 @@ TEST_F(Streaming, ADeviceThatWillNotPlayEndsThePlayback) {
 TEST_F(Streaming, BufferSizeChangesReinitialiseOnlyWhenTheSizeChanges) {
   Start();
   Poll(100);
-  ChangeBufferSizeFactor(4, kDefaultDeviceId);
-  EXPECT_TRUE(IsPlaying());
-  ChangeBufferSizeFactor(2, kDefaultDeviceId);
-  EXPECT_FALSE(IsPlaying());
-  EXPECT_EQ(Engine().Settings.BufferSize, 16384);
+  E().ChangeBufferSizeFactor(4, kDefaultDeviceId);
+  EXPECT_TRUE(E().IsPlaying());
+  E().ChangeBufferSizeFactor(2, kDefaultDeviceId);
+  EXPECT_FALSE(E().IsPlaying());
+  EXPECT_EQ(E().Settings().BufferSize, 16384);
   EXPECT_EQ(Stream().Size(), 16384u);
-  EXPECT_TRUE(OutputReady());
-  ChangeOutputDevice(DeviceIdFromName("Virtual Output"));
-  EXPECT_EQ(Engine().SelectedDevice, 1);
+  EXPECT_TRUE(E().OutputReady());
+  E().ChangeOutputDevice(DeviceIdFromName("Virtual Output"));
+  EXPECT_EQ(E().SelectedDevice(), 1);
 }
 
 }  // namespace

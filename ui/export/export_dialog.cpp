@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "engine/engine.h"
+#include "engine/audio_engine.h"
 #include "engine/offline_render.h"
 #include "export/export_job.h"
 #include "export/export_length.h"
@@ -24,21 +24,21 @@
 #include "ui/export/time_field.h"
 #include "export/wav_writer.h"
 #include "ui/common/named_widget.h"
-#include "ui/main/main_window.h"
+#include "metronome/metronome.h"
+#include "ui/common/placement.h"
 #include "ui/common/user_prompts.h"
 
 namespace corvane {
 
 namespace {
 
-BarShape CurrentBar() {
-  const EngineSettings& s = Engine().Settings;
+BarShape CurrentBar(const EngineSettings& s) {
   return {static_cast<int>(s.rhythm.Get().meter.size()), s.BPM, s.rhythm.Get().divisor};
 }
 
 }  // namespace
 
-TfrmExport::TfrmExport(TfrmMain& main) : QDialog(&main), main_(main) {
+TfrmExport::TfrmExport(Metronome& metronome, QWidget* parent) : QDialog(parent), metronome_(metronome) {
   setObjectName(QStringLiteral("frmExport"));
   setWindowTitle(QStringLiteral("Export"));
   QFont tahoma(QStringLiteral("Tahoma"));
@@ -123,7 +123,7 @@ void TfrmExport::CreateControls() {
 }
 
 void TfrmExport::showEvent(QShowEvent* event) {
-  move(main_.geometry().center() - rect().center());
+  CentreOverParent(this);
   edtBarsChange();  // the duration of the bars at today's tempo and meter
   shown_ = true;
   QDialog::showEvent(event);
@@ -137,7 +137,7 @@ void TfrmExport::hideEvent(QHideEvent* event) {
 void TfrmExport::edtBarsChange() {
   {
     const QSignalBlocker quiet(edtTime);
-    edtTime->setText(QString::fromStdString(DurationText(BarsToSeconds(CurrentBar(), updnBars->value()))));
+    edtTime->setText(QString::fromStdString(DurationText(BarsToSeconds(CurrentBar(metronome_.Settings()), updnBars->value()))));
   }
   if (shown_) rbBars->setChecked(true);
 }
@@ -145,7 +145,7 @@ void TfrmExport::edtBarsChange() {
 void TfrmExport::edtTimeChange() {
   {
     const QSignalBlocker quiet(updnBars);
-    updnBars->setValue(SecondsToBars(CurrentBar(), ParseDurationText(edtTime->text().toStdString())));
+    updnBars->setValue(SecondsToBars(CurrentBar(metronome_.Settings()), ParseDurationText(edtTime->text().toStdString())));
   }
   if (shown_) rbTime->setChecked(true);
 }
@@ -162,18 +162,18 @@ void TfrmExport::rgrpFormatClick() {
 }
 
 void TfrmExport::btnExportClick() {
-  const BarShape bar = CurrentBar();
+  const BarShape bar = CurrentBar(metronome_.Settings());
   const ExportLength kind = rbOneBar->isChecked() ? ExportLength::OneBar
                             : rbBars->isChecked() ? ExportLength::Bars
                                                   : ExportLength::Time;
   ExportRequest request;
   request.format = rbMp3->isChecked() ? ExportFormat::Mp3 : ExportFormat::Wav;
   request.bytes = ExportBytes(kind, bar, updnBars->value(), ParseDurationText(edtTime->text().toStdString()),
-                              Engine().Settings.Practice.Load().get());
+                              metronome_.Settings().Practice.Load().get());
   request.looped = kind == ExportLength::OneBar;
   request.loopBeats = static_cast<uint32_t>(bar.cells);
-  if (request.format == ExportFormat::Wav && request.bytes > kMaxWavDataBytes) {
-    ShowSimpleMessage(QString::fromStdString(WavTooLongMessage()), this);
+  if (const std::string why = RefusalOf(request); !why.empty()) {
+    ShowSimpleMessage(QString::fromStdString(why), this);
     return;
   }
 
@@ -201,8 +201,8 @@ void TfrmExport::btnExportClick() {
   ExportOutcome outcome;
   {
     TfrmExportProcess progress(this);
-    outcome = progress.Run([request](const ExportProgress& report) {
-      OfflineRender render(Engine().Settings, Engine().Sounds);  // its own position: live playback goes on
+    outcome = progress.Run([this, request](const ExportProgress& report) {
+      OfflineRender render(metronome_.Settings(), metronome_.Engine().Sounds());  // its own position: live playback goes on
       LameEncoder encoder;
       return RunExport(request, render, &encoder, report);
     });

@@ -13,12 +13,13 @@ class QToolButton;
 
 namespace corvane {
 
-class TfrmMain;
+class Metronome;
 
 class TfrmExport : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmExport(TfrmMain& main);
+  // Opens centred over parent, the main window.
+  TfrmExport(Metronome& metronome, QWidget* parent);
 
  protected:
   void showEvent(QShowEvent* event) override;  // FormShow
@@ -32,7 +33,7 @@ class TfrmExport : public QDialog {
   void rgrpFormatClick();
   void btnExportClick();
 
-  TfrmMain& main_;
+  Metronome& metronome_;
   bool shown_ = false;  // edits choose their duration kind only while shown
   QString lastFolder_;
 

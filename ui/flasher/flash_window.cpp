@@ -8,11 +8,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "engine/engine.h"
-#include "engine/streaming.h"
+#include <QApplication>
+
+#include "engine/audio_engine.h"
 #include "flasher/wu_circle.h"
-#include "ui/options/options_dialog.h"
-#include "ui/main/main_window.h"
+#include "metronome/metronome.h"
 #include "ui/common/user_prompts.h"
 
 namespace corvane {
@@ -22,13 +22,13 @@ constexpr int kSize = 250;
 constexpr int kEdge = 6;  // pixels at the border that resize instead of drag
 }  // namespace
 
-TfrmFlash::TfrmFlash(TfrmMain& main, TfrmOptions* options)
-    : QWidget(&main, Qt::Window | Qt::FramelessWindowHint), main_(main), options_(options) {
+TfrmFlash::TfrmFlash(Metronome& metronome, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), metronome_(metronome) {
   setObjectName(QStringLiteral("frmFlash"));
   setWindowTitle(QStringLiteral("Beat Flasher"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(40, 40);
-  resize(main.width(), kSize);
+  resize(parent ? parent->width() : kSize, kSize);
   fadeTimer_.setTimerType(Qt::PreciseTimer);
   fadeTimer_.setInterval(FlashFade::kIntervalMs);
   connect(&fadeTimer_, &QTimer::timeout, this, [this] { FadeStep(); });
@@ -84,40 +84,39 @@ void TfrmFlash::FadeStep() {
 void TfrmFlash::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (fade_.Lit()) fadeTimer_.start();
-  main_.BeatWindowsChanged();
+  emit shownOrHidden();
 }
 
 void TfrmFlash::hideEvent(QHideEvent* event) {
   fadeTimer_.stop();  // a hidden window costs nothing
   QWidget::hideEvent(event);
-  main_.BeatWindowsChanged();
+  emit shownOrHidden();
 }
 
 void TfrmFlash::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) main_.BeatWindowsChanged();
+  if (event->type() == QEvent::WindowStateChange) emit shownOrHidden();
 }
 
 void TfrmFlash::UpdateTap() { Update(); }
 
 void TfrmFlash::Resetwindow1Click() {
-  const QRect m = main_.geometry();
+  if (!parentWidget()) return;
+  const QRect m = parentWidget()->geometry();
   const int w = m.width();
   setGeometry(m.left() + (m.width() - w) / 2, m.top() + m.height(), w, 258);
   Update();
 }
 
 uint32_t TfrmFlash::CurrentColour() const {
-  const uint32_t accented = options_ ? options_->ColorAccented() : 0x0000FF;
-  const uint32_t normal = options_ ? options_->ColorNormal() : 0x00FF00;
-  const uint32_t tap = options_ ? options_->ColorTapped() : 0x00FFFF;
-  return FlashColour(Flashinglight1->isChecked(), shownKind_, main_.IsTapping(), accented, normal,
-                     tap, fade_.Brightness());
+  const UiSettings& ui = metronome_.Ui();
+  return FlashColour(Flashinglight1->isChecked(), shownKind_, metronome_.IsTapping(), ui.colorAccented,
+                     ui.colorNormal, ui.colorTapped, fade_.Brightness());
 }
 
 QImage TfrmFlash::LabelImage(int side) {
   QString text;
-  const bool number = IsPlaying() && Beatnumber1->isChecked() && Engine().Settings.rhythm.Get().meter != "x";
+  const bool number = metronome_.IsPlaying() && Beatnumber1->isChecked() && metronome_.Settings().rhythm.Get().meter != "x";
   if (number) text = QString::number(shownCell_);
   if (label_.side == side && label_.text == text && !label_.image.isNull()) return label_.image;
   // Drawn once per beat (its outlines are the costly part), as on the 250 x
@@ -178,19 +177,21 @@ void TfrmFlash::paintEvent(QPaintEvent*) {
 }
 
 void TfrmFlash::closeEvent(QCloseEvent* event) {
-  if (options_ && !options_->DontShowMesBox1Again()) {
+  if (!metronome_.Ui().dontShowFlasherHint) {
     bool dontShow = false;
     ShowMessage({this, QStringLiteral("Information"),
                  QStringLiteral("You can re-open this window by using Menu->Beat Flasher."), MsgIcon::Information,
                  MsgButtons::Ok, QStringLiteral("Don't show me again"), &dontShow});
-    options_->SetDontShowMesBox1Again(dontShow);
+    metronome_.Ui().dontShowFlasherHint = dontShow;
   }
   emit hiddenByUser();
   hide();
   event->ignore();  // hidden, not destroyed
 }
 
-void TfrmFlash::keyPressEvent(QKeyEvent* event) { main_.ForwardKeyPress(event); }
+void TfrmFlash::keyPressEvent(QKeyEvent* event) {
+  if (parentWidget()) QApplication::sendEvent(parentWidget(), event);  // the main window's keys work here too
+}
 
 void TfrmFlash::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);

@@ -14,13 +14,13 @@ class QMenu;
 
 namespace corvane {
 
-class TfrmMain;
-class TfrmOptions;
+class Metronome;
 
 class TfrmFlash : public QWidget {
   Q_OBJECT
  public:
-  TfrmFlash(TfrmMain& main, TfrmOptions* options);
+  // Keys typed here go to parent, the main window, beside which it opens.
+  TfrmFlash(Metronome& metronome, QWidget* parent);
   ~TfrmFlash() override;  // the fade stops before anything else goes
 
   // The beat step, for every notification shown; without arguments, again
@@ -42,6 +42,7 @@ class TfrmFlash : public QWidget {
 
  signals:
   void hiddenByUser();  // the main menu's check follows
+  void shownOrHidden();  // shown, hidden, minimised or restored
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -64,8 +65,7 @@ class TfrmFlash : public QWidget {
   QAction* Resetwindow1 = nullptr;
   QAction* Close1 = nullptr;
 
-  TfrmMain& main_;
-  TfrmOptions* options_;
+  Metronome& metronome_;
   QImage LabelImage(int side);  // the beat number or the name, silver on clear
 
   QImage back_;

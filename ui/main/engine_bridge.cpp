@@ -1,12 +1,13 @@
 #include "ui/main/engine_bridge.h"
 
+#include "metronome/metronome.h"
 #include "ui/main/main_window.h"
 #include "ui/common/wake_pipe.h"
 
 namespace corvane {
 
-QtEngineUi::QtEngineUi(TfrmMain* main)
-    : main_(main), wake_(std::make_unique<WakePipe>(main, [this] { Deliver(); })) {}
+QtEngineUi::QtEngineUi(TfrmMain* main, Metronome& metronome)
+    : main_(main), metronome_(metronome), wake_(std::make_unique<WakePipe>(main, [this] { Deliver(); })) {}
 
 QtEngineUi::~QtEngineUi() = default;
 
@@ -31,7 +32,7 @@ void QtEngineUi::Deliver() {
   Event e;
   while (events_.Pop(&e)) {
     if (e.bpm > 0)
-      main_->TrainerTempo(e.bpm);
+      metronome_.TrainerTempo(e.bpm);
     else
       main_->ShowBeat(e.beat);
   }
@@ -43,11 +44,11 @@ void QtEngineUi::TrainerTempo(double bpm) { Raise({{}, bpm}); }
 
 // Once a playback, at its end: a queued call is fine here.
 void QtEngineUi::ShowStoppedPicture(uint32_t serial) {
-  QMetaObject::invokeMethod(main_, [main = main_, serial] { main->PlaybackEnded(serial); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(main_, [&m = metronome_, serial] { m.PlaybackEnded(serial); }, Qt::QueuedConnection);
 }
 
 void QtEngineUi::PlaybackFailed(uint32_t serial) {
-  QMetaObject::invokeMethod(main_, [main = main_, serial] { main->PlaybackFailed(serial); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(main_, [&m = metronome_, serial] { m.PlaybackFailed(serial); }, Qt::QueuedConnection);
 }
 
 }  // namespace corvane

@@ -12,12 +12,14 @@
 
 namespace corvane {
 
+class Metronome;
 class TfrmMain;
 class WakePipe;
 
 class QtEngineUi : public EngineUi {
  public:
-  explicit QtEngineUi(TfrmMain* main);
+  // Beats go to the window, the rest to the controller.
+  QtEngineUi(TfrmMain* main, Metronome& metronome);
   ~QtEngineUi() override;
   QtEngineUi(const QtEngineUi&) = delete;
   QtEngineUi& operator=(const QtEngineUi&) = delete;
@@ -41,6 +43,7 @@ class QtEngineUi : public EngineUi {
   // Fixed for the bridge's life; a queued call to a window that is gone is
   // dropped by Qt with the window's pending events.
   TfrmMain* const main_;
+  Metronome& metronome_;
   std::atomic<bool> wanted_{false};
   std::atomic<bool> woken_{false};  // a wake-up is on its way
   // Seconds of beats at the densest rhythm (999 BPM, eight subbeats).

@@ -14,8 +14,6 @@
 #include <filesystem>
 
 #include "engine/audio_engine.h"
-#include "engine/engine.h"
-#include "engine/streaming.h"
 #include "base/app_paths.h"
 #include "settings/settings_store.h"
 #include "ui/flasher/flash_window.h"
@@ -46,9 +44,9 @@ constexpr int kHeight = 206;
 QRect Geometry(const Track& t) { return {t.left, t.top, t.width, t.height}; }
 }  // namespace
 
-TfrmMain::TfrmMain(SettingsStore& store, AudioBackend* backend, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), store_(store),
-      engineUi_(std::make_unique<QtEngineUi>(this)), keyboardLayout_(std::make_unique<KeyboardLayout>()), traceBeats_(std::getenv("CORVANE_TRACE_BEATS") != nullptr) {
+TfrmMain::TfrmMain(Metronome& metronome, SettingsStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), metronome_(metronome), store_(store),
+      engineUi_(std::make_unique<QtEngineUi>(this, metronome)), keyboardLayout_(std::make_unique<KeyboardLayout>()), traceBeats_(std::getenv("CORVANE_TRACE_BEATS") != nullptr) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(kAppTitle);
   setFixedSize(kWidth, kHeight);
@@ -73,16 +71,19 @@ TfrmMain::TfrmMain(SettingsStore& store, AudioBackend* backend, QWidget* parent)
                              .arg(QString::fromStdString(store_.LoadProblem()));
     QTimer::singleShot(0, this, [this, text] { ShowSimpleMessage(text, this); });
   }
-  EngineStartup(engineUi_.get(), store_, backend);
-  engineRunning_ = true;
-  imgSliderVol->move(imgSliderVol->x(), VolumeKnobTop(Engine().Settings.MasterVol));
-  if (!animatorMode_) lblBeat->setText(QStringLiteral("-"));
+  metronome_.SetView(this);
+  metronome_.Engine().SetUi(engineUi_.get());
+  metronome_.Engine().EngineStartup(store_);
+  VolumeChanged();
+  if (!AnimatorMode()) lblBeat->setText(QStringLiteral("-"));
   UpdatePracticeIndicator();
 }
 
 TfrmMain::~TfrmMain() {
   // Normally done when the window closes; this covers a window never closed.
-  if (engineRunning_) EngineShutdown(store_);
+  metronome_.Shutdown(store_);
+  metronome_.Engine().SetUi(nullptr);
+  metronome_.SetView(nullptr);
   store_.SetSaveFailureHandler({});
 }
 
@@ -129,8 +130,8 @@ void TfrmMain::CreateControls() {
 
 void TfrmMain::ConnectControls() {
   connect(imgShaft, &PressLabel::pressed, this, [this](QPoint client, QPoint) {
-    const EngineSettings& s = Engine().Settings;
-    SetTempo(TempoAtTrackClick(client.x(), s.MinBPM, s.MaxBPM), true);
+    const EngineSettings& s = metronome_.Settings();
+    metronome_.SetTempo(TempoAtTrackClick(client.x(), s.MinBPM, s.MaxBPM), true);
   });
   connect(imgSlider, &PressLabel::pressed, this, [this](QPoint, QPoint local) { tempoGrab_ = local.x(); });
   connect(imgSlider, &PressLabel::dragged, this, [this](QPoint client) {
@@ -139,21 +140,21 @@ void TfrmMain::ConnectControls() {
       tempoGrab_ = 0;
       return;
     }
-    const EngineSettings& s = Engine().Settings;
-    SetTempo(TempoAtKnobLeft(client.x() - tempoGrab_, s.MinBPM, s.MaxBPM), true);
+    const EngineSettings& s = metronome_.Settings();
+    metronome_.SetTempo(TempoAtKnobLeft(client.x() - tempoGrab_, s.MinBPM, s.MaxBPM), true);
   });
   connect(imgSlider, &PressLabel::released, this, [this] { tempoGrab_ = 0; });
 
   connect(imgShaftVol, &PressLabel::pressed, this, [this](QPoint client, QPoint) {
-    SetVolume(VolumeAtTrackClick(client.y()));
+    metronome_.SetVolume(VolumeAtTrackClick(client.y()));
   });
   connect(imgSliderVol, &PressLabel::pressed, this, [this](QPoint, QPoint local) { volumeGrab_ = local.y(); });
   connect(imgSliderVol, &PressLabel::dragged, this, [this](QPoint client) {
-    if (volumeGrab_ != 0) SetVolume(VolumeAtKnobTop(client.y() - volumeGrab_));
+    if (volumeGrab_ != 0) metronome_.SetVolume(VolumeAtKnobTop(client.y() - volumeGrab_));
   });
   connect(imgSliderVol, &PressLabel::released, this, [this] { volumeGrab_ = 0; });
 
-  connect(Image5, &PressLabel::pressed, this, [this] { StartStop(); });
+  connect(Image5, &PressLabel::pressed, this, [this] { metronome_.StartStop(); });
   connect(imgBtnTap, &PressLabel::pressed, this, [this] { TapPress(); });
   connect(imgBtnTap, &PressLabel::released, this, [this] { TapRelease(); });
   connect(imgBtnMenu, &PressLabel::pressed, this, [this] { PopupFrom(imgBtnMenu, mainMenu_); });
@@ -171,7 +172,7 @@ void TfrmMain::ConnectControls() {
     meterView->setCursor(Qt::PointingHandCursor);
     connect(meterView, &PressLabel::pressed, this, [this] { OpenMeterEditor(); });
   }
-  connect(lblTap, &PressLabel::pressed, this, [this] { StopTapping(); });
+  connect(lblTap, &PressLabel::pressed, this, [this] { metronome_.StopTapping(); });
   connect(Edit1, &QLineEdit::editingFinished, this, [this] { CommitTypedTempo(); });
   Edit1->installEventFilter(this);
 }
@@ -214,18 +215,18 @@ void TfrmMain::RunStartupSequence() {
     });
     return;
   }
-  EngineGlobals& e = Engine();
-  if (OutputReady()) {
+  AudioEngine& engine = metronome_.Engine();
+  if (engine.OutputReady()) {
     CheckStartupSound(0);
     CheckStartupSound(1);
-    if (!e.Sounds.Valid(SoundSlot::Sound1) || !e.Sounds.Valid(SoundSlot::Sound2)) {
+    if (!engine.Sounds().Valid(SoundSlot::Sound1) || !engine.Sounds().Valid(SoundSlot::Sound2)) {
       if (options_) options_->ShowModalOnCurrentPage();
     }
   } else {
     ShowMessage({nullptr, kAppTitle,
                  QStringLiteral("Sorry, but the DirectSound driver is inaccessible.\rError code: %1\r\r"
                                 "No sound can be produced.\r\rHint: the Tap and Export features are available.")
-                     .arg(QString::number(OutputInitError(), 16).toUpper()),
+                     .arg(QString::number(engine.OutputInitError(), 16).toUpper()),
                  MsgIcon::Warning, MsgButtons::Ok});
   }
   if (store_.ReadBoolDef("ShowTipsOnStartup", true)) {
@@ -235,7 +236,7 @@ void TfrmMain::RunStartupSequence() {
 }
 
 void TfrmMain::CreateFlasher() {
-  flasher_ = new TfrmFlash(*this, options_);
+  flasher_ = new TfrmFlash(metronome_, this);
   const QRect m = geometry();
   const int64_t w = store_.ReadIntDef("FlasherWidth", m.width());
   const int64_t h = store_.ReadIntDef("FlasherHeight", 258);
@@ -246,6 +247,7 @@ void TfrmMain::CreateFlasher() {
                                        flasher_->minimumWidth(), 40);
   flasher_->setGeometry(held.left, held.top, held.width, held.height);
   connect(flasher_, &TfrmFlash::hiddenByUser, this, [this] { flasherItem_->setChecked(false); });
+  connect(flasher_, &TfrmFlash::shownOrHidden, this, [this] { BeatWindowsChanged(); });
   flasherItem_->setEnabled(true);
   if (flasherItem_->isChecked()) flasher_->show();
 }
@@ -254,7 +256,7 @@ void TfrmMain::ShowBeat(const ShownBeatEvent& beat) {
   if (beat.kind == 3 && beat.sample == lastCellSample_) return;
   lastCellSample_ = beat.kind == 1 || beat.kind == 2 ? beat.sample : UINT64_MAX;
   if (flasher_ && flasher_->isVisible() && !flasher_->isMinimized()) flasher_->Update(beat.cell, beat.kind);
-  if (isVisible() && !isMinimized()) BeatAndTimeUpdate(beat.cell, beat.kind);
+  if (isVisible() && !isMinimized()) BeatAndTimeUpdate(beat);
 }
 
 void TfrmMain::BeatWindowsChanged() {
@@ -276,9 +278,10 @@ void TfrmMain::SetOptions(TfrmOptions* options) {
 }
 
 void TfrmMain::CheckStartupSound(int slot) {
-  EngineSettings& s = Engine().Settings;
+  AudioEngine& engine = metronome_.Engine();
+  const EngineSettings& s = engine.Settings();
   const std::string file = slot == 0 ? s.Sound1File.Get() : s.Sound2File.Get();
-  const std::string& unreadable = Engine().Sounds.StartupError(slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2);
+  const std::string& unreadable = engine.Sounds().StartupError(slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2);
   if (!unreadable.empty()) {
     // There, but not to be read: said, and the options open for another.
     ShowMessage({nullptr, kAppTitle,
@@ -307,7 +310,7 @@ void TfrmMain::CheckStartupSound(int slot) {
     return;
   }
   try {
-    ChangeSound(slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, fallback);
+    engine.ChangeSound(slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, fallback);
     comboShows(QString::fromStdString(fallback));
   } catch (const WaveFileError& error) {
     ShowSimpleMessage(QString::fromStdString(error.what()));
@@ -323,9 +326,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (engineRunning_) EngineShutdown(store_);
-  engineRunning_ = false;
-  StopTapping();
+  metronome_.Shutdown(store_);
   delete meter_;
   meter_ = nullptr;
   delete presets_;
@@ -351,41 +352,69 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-// ---- transport, tempo, volume ------------------------------------------------
+// ---- what the controller tells ------------------------------------------------
 
-void TfrmMain::ShowPicture(bool running) {
-  Image5->ShowImage(running ? 1 : 0);
-  PracticeStartedOrStopped(running);
+void TfrmMain::TempoChanged() {
+  const EngineSettings& s = metronome_.Settings();
+  imgSlider->move(TempoKnobLeft(s.BPM, s.MinBPM, s.MaxBPM), imgSlider->y());
+  UpdateLabels();
+  if (AnimatorMode()) DisplayFPB();
 }
 
-void TfrmMain::PracticeStartedOrStopped(bool running) {
-  const int64_t now = practiceClock_ ? practiceClock_()
-                                     : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                           std::chrono::steady_clock::now().time_since_epoch())
-                                           .count();
-  if (running) {
-    if (practiceOffer_) practiceOffer_->hide();
-    // The trainer plays from its own start tempo, whatever the slider says.
-    const auto practice = Engine().Settings.Practice.Load();
-    practiceLog_.Started(now, practice->trainer.on ? ClampTempo(practice->trainer.start) : Engine().Settings.BPM.load());
-    return;
+void TfrmMain::VolumeChanged() {
+  imgSliderVol->move(imgSliderVol->x(), VolumeKnobTop(metronome_.Settings().MasterVol));
+}
+
+void TfrmMain::TransportChanged(bool running) { Image5->ShowImage(running ? 1 : 0); }
+
+void TfrmMain::RhythmChanged(RhythmSource source) {
+  UpdateLabels();
+  ClearBeatWhileStopped();
+  // An open meter editor follows; a preset's or option's change leaves the
+  // focus where it is, and the editor's own needs no refresh.
+  if (meter_ && meter_->isVisible() && source != RhythmSource::Editor) meter_->Refresh(source == RhythmSource::Command);
+}
+
+void TfrmMain::ClearBeatWhileStopped() {
+  // The last beat played belongs to the old rhythm.
+  if (!AnimatorMode() && !metronome_.IsPlaying()) lblBeat->setText(QStringLiteral("-"));
+}
+
+void TfrmMain::TappingChanged(bool tapping) { lblTap->setVisible(tapping); }
+
+void TfrmMain::Tapped() {
+  if (flasher_) flasher_->UpdateTap();
+}
+
+void TfrmMain::ArmTapTimeout(uint32_t ms, int generation) {
+  if (!tapTimer_ || tapTimerGeneration_ != generation) {
+    tapTimerGeneration_ = generation;
+    tapTimer_ = std::make_unique<TTimer1>(this, [this, generation] { metronome_.TapTimedOut(generation); });
   }
-  if (!practiceLog_.Playing()) return;
-  practiceLog_.Stopped(now);
-  if (!practiceLog_.WorthALine() || !isVisible()) return;
+  tapTimer_->SetEnabled(false);
+  tapTimer_->SetInterval(ms);
+  tapTimer_->SetEnabled(true);
+}
+
+void TfrmMain::DisarmTapTimeout() { tapTimer_.reset(); }  // waits for a tick in progress
+
+void TfrmMain::Say(const std::string& text) { ShowSimpleMessage(QString::fromStdString(text), this); }
+
+void TfrmMain::OfferPractice(const std::string& summary) {
+  if (!isVisible()) return;
   if (!practiceOffer_) {
     practiceOffer_ = new PracticeOffer(this);
     connect(practiceOffer_, &PracticeOffer::AddToDiary, this, [this] { AddPracticeToDiary(); });
   }
-  practiceOffer_->Offer(QStringLiteral("Practised %1 min at %2 BPM.")
-                            .arg(MinutesPlayed(practiceLog_))
-                            .arg(QString::fromStdString(TempoRangeText(practiceLog_))));
+  practiceOffer_->Offer(QString::fromStdString(summary));
 }
 
-void TfrmMain::TrainerTempo(double bpm) { SetTempo(bpm, false); }
+void TfrmMain::PracticeResumed() {
+  if (practiceOffer_) practiceOffer_->hide();
+}
 
 void TfrmMain::UpdatePracticeIndicator() {
-  const auto p = Engine().Settings.Practice.Load();
+  const auto p = metronome_.Settings().Practice.Load();
   QStringList tools;
   if (p->trainer.on) tools << QStringLiteral("TRAINER");
   if (p->gapOn || p->muteChance > 0) tools << QStringLiteral("GAP");
@@ -394,139 +423,24 @@ void TfrmMain::UpdatePracticeIndicator() {
   lblPractice->setVisible(!tools.isEmpty());
 }
 
-void TfrmMain::PlaybackEnded(uint32_t serial) {
-  // A start after the fade-out's end and before this call keeps its picture.
-  if (serial == Engine().PlaybackSerial.load()) ShowPicture(false);
-}
-
-void TfrmMain::PlaybackFailed(uint32_t serial) {
-  if (serial != Engine().PlaybackSerial.load()) return;
-  ShowPicture(false);
-  ShowSimpleMessage(QStringLiteral("The device has not been initialized. No sound."), this);
-}
-
-void TfrmMain::ShowTransportState() { ShowPicture(IsPlaying()); }
-
-void TfrmMain::ShowStopped() { ShowPicture(false); }
-
-void TfrmMain::StartStop() {
-  if (!OutputReady()) {
-    ShowSimpleMessage(QStringLiteral("The device has not been initialized. No sound."), this);
-    return;
-  }
-  if (IsPlaying()) {
-    StopAndWait();
-    ShowPicture(false);
-  } else {
-    if (IsTapping()) StopTapping();
-    StartPlayback();
-    ShowPicture(true);
-  }
-}
-
-void TfrmMain::SetTempo(double b, bool checklimits) {
-  EngineSettings& s = Engine().Settings;
-  if (std::isnan(b)) return;  // nothing sensible to play; keep the tempo
-  if (checklimits) {
-    if (b > s.MaxBPM) b = s.MaxBPM;
-    if (b < s.MinBPM) b = s.MinBPM;
-  } else {
-    b = ClampTempo(b);
-  }
-  s.BPM = b;
-  practiceLog_.TempoPlayed(b);
-  imgSlider->move(TempoKnobLeft(b, s.MinBPM, s.MaxBPM), imgSlider->y());
-  UpdateLabels();
-  if (animatorMode_) DisplayFPB();
-}
-
-void TfrmMain::SetVolume(int v) {
-  v = ClampVolume(v);
-  SetMasterVolume(v);
-  imgSliderVol->move(imgSliderVol->x(), VolumeKnobTop(v));
-}
-
-void TfrmMain::RhythmChanged() {
-  UpdateLabels();
-  ClearBeatWhileStopped();
-  if (meter_ && meter_->isVisible()) meter_->Refresh();
-}
-
-void TfrmMain::RhythmApplied() {
-  UpdateLabels();
-  ClearBeatWhileStopped();
-  if (meter_ && meter_->isVisible()) meter_->Refresh(false);
-}
-
-void TfrmMain::ClearBeatWhileStopped() {
-  // The last beat played belongs to the old rhythm.
-  if (!animatorMode_ && !IsPlaying()) lblBeat->setText(QStringLiteral("-"));
-}
-
 void TfrmMain::OpenPresets() {
-  if (!presets_) presets_ = new TfrmOrganizePresets(*this);  // reads the presets file
+  if (!presets_) presets_ = new TfrmOrganizePresets(metronome_, this);  // reads the presets file
   presets_->show();
   presets_->raise();
   presets_->activateWindow();
 }
 
-void TfrmMain::RunRhythmCommand(RhythmCommand command) {
-  ApplyRhythmCommand(command, Engine().Settings);
-  RhythmChanged();
-}
-
 void TfrmMain::TapPress() {
-  if (IsPlaying()) StartStop();
-  if (!IsTapping()) StartTapping();
-  RegisterTap();
+  metronome_.TapPress();
   imgBtnTap->ShowImage(1);
 }
 
 void TfrmMain::TapRelease() { imgBtnTap->ShowImage(0); }
 
-void TfrmMain::StartTapping() {
-  tapSequence_ = std::make_unique<TapSequence>();
-  tapTimer_ = std::make_unique<TTimer1>(this, ++tapGeneration_);
-  lblTap->show();
-}
-
-void TfrmMain::StopTapping() {
-  lblTap->hide();
-  tapTimer_.reset();  // waits for a tick in progress; its posted end is ignored
-  tapSequence_.reset();
-}
-
-void TfrmMain::TapTimedOut(int generation) {
-  if (generation == tapGeneration_ && IsTapping()) StopTapping();
-}
-
-void TfrmMain::RegisterTap() {
-  const TapPrecision precision = options_ ? options_->Precision() : TapPrecision::Integer;
-  const std::optional<double> tempo = tapSequence_->RegisterTap(tapClock_(), precision);
-  if (tempo) SetTempo(*tempo, true);
-  if (tempo || tapSequence_->Taps() == 1) {
-    // Three beats from this tap; a lone tap waits three beats of the slowest
-    // tempo, so that a stray tap never averages into the next sequence.
-    tapTimer_->SetEnabled(false);
-    tapTimer_->SetInterval(TapTimeoutMs(tempo ? Engine().Settings.BPM.load() : Engine().Settings.MinBPM.load()));
-    tapTimer_->SetEnabled(true);
-  }
-  if (flasher_) flasher_->UpdateTap();
-  PlayTap();
-}
-
-void TfrmMain::GamepadMoved(int x, int y) {
-  const EngineSettings& s = Engine().Settings;
-  if (x == 0) SetTempo(s.BPM - 4, true);
-  if (x == 65535) SetTempo(s.BPM + 4, true);
-  if (y == 0) SetVolume(s.MasterVol + 250);
-  if (y == 65535) SetVolume(s.MasterVol - 250);
-}
-
 // ---- typed tempo -------------------------------------------------------------
 
 void TfrmMain::OpenTypedTempo() {
-  Edit1->setText(locale().toString(Engine().Settings.BPM.load(), 'g', 15));
+  Edit1->setText(locale().toString(metronome_.Settings().BPM.load(), 'g', 15));
   lblTempo->hide();  // the field stands in for the digits while it is open
   Edit1->show();
   Edit1->raise();
@@ -540,7 +454,7 @@ void TfrmMain::CommitTypedTempo() {
   const double value = locale().toDouble(Edit1->text().trimmed(), &ok);
   Edit1->hide();
   lblTempo->show();
-  if (ok && std::isfinite(value)) SetTempo(value, false);
+  if (ok && std::isfinite(value)) metronome_.SetTempo(value, false);
   UpdateLabels();
   setFocus();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The main window: the skinned face of the metronome and the controller of
-// tempo, volume, rhythm and transport. Every tempo change goes through
-// SetTempo and every volume change through SetVolume.
+// The main window: the skinned face of the metronome. It is the view of the
+// Metronome controller: it draws the tempo, volume, rhythm and transport the
+// controller holds, and hands it the user's keys, clicks and wheel turns.
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
@@ -9,25 +9,18 @@
 #include <memory>
 
 #include "engine/engine_ui.h"
-#include "metronome/practice_log.h"
 #include "metronome/key_commands.h"
-#include "metronome/rhythm_commands.h"
-#include "metronome/tap_tempo.h"
-#include "metronome/wheel_notches.h"
+#include "metronome/metronome.h"
 
 class QAction;
 class QMenu;
 
 namespace corvane {
 
-class AudioBackend;
-class GlobalHotKey;
-class GamepadCapture;
 class KeyboardLayout;
 class PressLabel;
 class QtEngineUi;
 class SettingsStore;
-class TapSequence;
 class TfrmFlash;
 class TfrmExport;
 class TfrmLogDialog;
@@ -42,81 +35,26 @@ class TTimer1;
 // The program's exit status when it could not start for want of its font.
 inline constexpr int kExitMissingFont = 3;
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, private MetronomeView {
   Q_OBJECT
  public:
   // Creation (FormCreate): shapes the window and starts the audio engine.
-  TfrmMain(SettingsStore& store, AudioBackend* backend, QWidget* parent = nullptr);
+  TfrmMain(Metronome& metronome, SettingsStore& store, QWidget* parent = nullptr);
   ~TfrmMain() override;
-
-  void SetTempo(double b, bool checklimits);
-  void SetVolume(int v);
-  void StartStop();
-  // The fade-out ended playback number serial: the stopped picture, even
-  // while the streaming thread still finishes its block.
-  void PlaybackEnded(uint32_t serial);
-  void PlaybackFailed(uint32_t serial);  // the device would not play: stopped, and said so
-  void ShowStopped();         // the start/stop button's stopped picture
-  void ShowTransportState();  // the picture of what plays now
-  void RhythmChanged();
-  void RunRhythmCommand(RhythmCommand command);
-  void OpenMeterEditor();
-  void OpenPresets();
-  void OpenExport();
-  void OpenDiary();
-  void OpenPractice();
-  // The tempo trainer's tempo is heard now: the display and slider follow.
-  void TrainerTempo(double bpm);
-  // The practice tools in use, shown on the window.
-  void UpdatePracticeIndicator();
-  // The practice log's line, added as the diary's last paragraph.
-  void AddPracticeToDiary();
-  const PracticeLog& Practice() const { return practiceLog_; }
-  void SetPracticeClock(std::function<int64_t()> clock) { practiceClock_ = std::move(clock); }
-  // A preset changed tempo and rhythm: the display and an open meter
-  // constructor follow, without taking the focus from the presets.
-  void RhythmApplied();
-
-  // Display panel.
-  void UpdateLabels();
-  void DisplayFPB();
-  void BeatAndTimeUpdate(int16_t cell, uint8_t kind);
-  void SetAnimatorMode(bool on);  // the panel's look, set by the options
-  bool AnimatorMode() const { return animatorMode_; }
-  void SetFramesPerSecondText(const QString& text) { fpsText_ = text; }
-
-  // Keyboard, wheel and the system-wide inputs.
-  bool HandleKey(Key key, Modifiers mods);
-  KeyboardLayout& Keyboard() { return *keyboardLayout_; }
-  void HotKeyPressed() { StartStop(); }
-  void GamepadButtonPressed() { StartStop(); }
-  void GamepadMoved(int x, int y);
-
-  // Tap tempo.
-  void TapPress();
-  void TapRelease();
-  bool IsTapping() const { return tapSequence_ != nullptr; }
-  void StartTapping();
-  void StopTapping();
-  void RegisterTap();
-  void TapTimedOut(int generation);  // the time-out timer's tick, carried over
-  void SetTapClock(std::function<uint32_t()> clock) { tapClock_ = std::move(clock); }
-  TTimer1* TapTimer() const { return tapTimer_.get(); }
-
-  // A beat notification, as it sounds: the flasher's beat step, then the
-  // display's beat and time, each while its window shows.
-  void ShowBeat(const ShownBeatEvent& beat);
-  // A window that shows beats was shown, hidden or minimised.
-  void BeatWindowsChanged();
-  // The beat flasher, created at the first activation.
-  TfrmFlash* Flasher() const { return flasher_; }
-  void ForwardKeyPress(QKeyEvent* event) { keyPressEvent(event); }
 
   // The first activation's checks; runs once.
   void RunStartupSequence();
   void SetTipWindow(TfrmTipOfTheDay* tips) { tips_ = tips; }
   void SetOptions(TfrmOptions* options);
 
+  // A beat notification, as it sounds: the flasher's beat step, then the
+  // display's beat and time, each while its window shows.
+  void ShowBeat(const ShownBeatEvent& beat);
+  // The beat flasher, created at the first activation.
+  TfrmFlash* Flasher() const { return flasher_; }
+  // The tap sequence's time-out while a sequence runs.
+  TTimer1* TapTimer() const { return tapTimer_.get(); }
+  KeyboardLayout& Keyboard() { return *keyboardLayout_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -131,13 +69,40 @@ class TfrmMain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the controller tells.
+  void TempoChanged() override;
+  void VolumeChanged() override;
+  void TransportChanged(bool running) override;
+  void RhythmChanged(RhythmSource source) override;
+  void AnimatorModeChanged(bool on) override;
+  void TappingChanged(bool tapping) override;
+  void Tapped() override;
+  void ArmTapTimeout(uint32_t ms, int generation) override;
+  void DisarmTapTimeout() override;
+  void Say(const std::string& text) override;
+  void OfferPractice(const std::string& summary) override;
+  void PracticeResumed() override;
+
+  bool HandleKey(Key key, Modifiers mods);
+  void TapPress();
+  void TapRelease();
+  void OpenMeterEditor();
+  void OpenPresets();
+  void OpenExport();
+  void OpenDiary();
+  void OpenPractice();
+  void UpdatePracticeIndicator();  // the practice tools in use
+  void AddPracticeToDiary();       // the practice log's line, as the diary's last paragraph
+  void UpdateLabels();
+  void DisplayFPB();
+  void BeatAndTimeUpdate(const ShownBeatEvent& beat);
+  void BeatWindowsChanged();  // a window that shows beats was shown, hidden or minimised
   void SettingsCannotBeSaved(const std::string& why);
   void CreateControls();
   void CreateDisplay();
   void CreateMenus();
   void ConnectControls();
   void CheckStartupSound(int slot);
-  void ShowPicture(bool running);
   void PopupFrom(PressLabel* button, QMenu* menu);
   void OpenTypedTempo();
   void CommitTypedTempo();
@@ -146,14 +111,17 @@ class TfrmMain : public QWidget {
   void SetSubbeatPicture(const std::string& subbeats);
   void ClearBeatWhileStopped();
   void Translate(const QKeyEvent* event, Key* key, Modifiers* mods);
+  void CreateFlasher();
+  void MinimizeProgram();
+  bool AnimatorMode() const { return metronome_.Ui().animatorMode; }
 
+  Metronome& metronome_;
   SettingsStore& store_;
   bool toldSettingsCannotBeSaved_ = false;
   std::unique_ptr<QtEngineUi> engineUi_;
   std::unique_ptr<KeyboardLayout> keyboardLayout_;
   QPixmap background_;
   std::array<QPixmap, 7> subbeatPictures_;
-
   PressLabel* imgShaft = nullptr;
   PressLabel* imgSlider = nullptr;
   PressLabel* imgShaftVol = nullptr;
@@ -181,13 +149,9 @@ class TfrmMain : public QWidget {
   QMenu* rhythmMenu_ = nullptr;
   std::map<RhythmCommand, QAction*> actions_;
 
-  WheelNotches wheelNotches_;
   int tempoGrab_ = 0;   // grab offset of a tempo drag; 0 = no drag
   int volumeGrab_ = 0;  // grab offset of a volume drag
-  bool animatorMode_ = false;
-  QString fpsText_ = QStringLiteral("24");
   bool startupDone_ = false;
-  bool engineRunning_ = false;
   bool traceBeats_ = false;
   TfrmTipOfTheDay* tips_ = nullptr;
   TfrmOptions* options_ = nullptr;
@@ -199,17 +163,10 @@ class TfrmMain : public QWidget {
   TfrmPractice* practice_ = nullptr;
   PracticeOffer* practiceOffer_ = nullptr;
   PressLabel* lblPractice = nullptr;
-  PracticeLog practiceLog_;
-  std::function<int64_t()> practiceClock_;  // milliseconds; the steady clock unless a test sets one
-  void PracticeStartedOrStopped(bool running);
   QAction* flasherItem_ = nullptr;
   QList<QAction*> optionItems_;
-  std::unique_ptr<TapSequence> tapSequence_;
   std::unique_ptr<TTimer1> tapTimer_;
-  int tapGeneration_ = 0;
-  std::function<uint32_t()> tapClock_ = MillisecondTicks;
-  void CreateFlasher();
-  void MinimizeProgram();
+  int tapTimerGeneration_ = 0;
   // Where the last accented or plain cell sounded: a subbeat there is that
   // cell's own first subbeat, and the cell keeps the display.
   uint64_t lastCellSample_ = UINT64_MAX;

@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "engine/engine.h"
+#include "engine/audio_engine.h"
+#include "engine/engine_limits.h"
 #include "engine/meter.h"
 #include "metronome/display_text.h"
 #include "ui/main/main_window.h"
@@ -98,11 +99,10 @@ void TfrmMain::CreateDisplay() {
                            .arg(skin::kLcdFace.name(), skin::kLcdInk.name()));
   Edit1->hide();
 
-  SetAnimatorMode(false);
+  AnimatorModeChanged(false);
 }
 
-void TfrmMain::SetAnimatorMode(bool on) {
-  animatorMode_ = on;
+void TfrmMain::AnimatorModeChanged(bool on) {
   lblTimeTitle->setText(on ? QStringLiteral("FRAMES PER BEAT") : QStringLiteral("TIME"));
   lblTimeTitle->adjustSize();
   lblBeatTitle->setVisible(!on);
@@ -119,7 +119,7 @@ void TfrmMain::SetAnimatorMode(bool on) {
 }
 
 void TfrmMain::UpdateLabels() {
-  EngineSettings& s = Engine().Settings;
+  const EngineSettings& s = metronome_.Settings();
   const QString tempo = locale().toString(s.BPM.load(), 'g', 15);
   QFont font(QStringLiteral("zk3"));
   int size = 3264 / std::max(1, logicalDpiY());
@@ -171,24 +171,27 @@ void TfrmMain::SetSubbeatPicture(const std::string& subbeats) {
 
 void TfrmMain::DisplayFPB() {
   bool ok = false;
-  const qlonglong fps = fpsText_.toLongLong(&ok);
+  const QString fpsText = QString::fromStdString(metronome_.Ui().framesPerSecond);
+  const qlonglong fps = fpsText.toLongLong(&ok);
   if (!ok) {
     // What a failed conversion reports; the tempo has already changed.
-    ShowSimpleMessage(QStringLiteral("'%1' is not a valid integer value").arg(fpsText_), this);
+    ShowSimpleMessage(QStringLiteral("'%1' is not a valid integer value").arg(fpsText), this);
     return;
   }
-  lblBeat->setText(QString::number(FramesPerBeat(fps, Engine().Settings.BPM)));
+  lblBeat->setText(QString::number(FramesPerBeat(fps, metronome_.Settings().BPM)));
 }
 
-void TfrmMain::BeatAndTimeUpdate(int16_t cell, uint8_t kind) {
-  EngineGlobals& e = Engine();
-  if (!animatorMode_) {
-    lblBeat->setText(e.Settings.rhythm.Get().meter.size() == 1 ? QStringLiteral("-") : QString::number(cell));
+void TfrmMain::BeatAndTimeUpdate(const ShownBeatEvent& beat) {
+  if (!AnimatorMode()) {
+    const bool oneCell = metronome_.Settings().rhythm.Get().meter.size() == 1;
+    lblBeat->setText(oneCell ? QStringLiteral("-") : QString::number(beat.cell));
     QFont f = lblBeat->font();
-    f.setBold(kind == 1);
+    f.setBold(beat.kind == 1);
     lblBeat->setFont(f);
   }
-  lblTime->setText(QString::fromStdString(ElapsedText(std::chrono::steady_clock::now() - e.PlayStartTime())));
+  // The time played at this beat, on the sound's own clock.
+  const std::chrono::microseconds played(beat.sample * 1000000 / kSampleRate);
+  lblTime->setText(QString::fromStdString(ElapsedText(played)));
   if (traceBeats_) {
     // With the monotonic clock's time, so that measurements can put the
     // display beside the sound.

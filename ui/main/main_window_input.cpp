@@ -9,8 +9,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "engine/engine.h"
-#include "engine/meter.h"
+#include "engine/audio_engine.h"
 #include "ui/flasher/flash_window.h"
 #include "base/app_paths.h"
 #include "ui/options/options_dialog.h"
@@ -105,14 +104,14 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
   }
   const auto* command = std::get_if<KeyCommand>(&result);
   if (!command) return false;
-  EngineSettings& s = Engine().Settings;
+  const EngineSettings& s = metronome_.Settings();
   switch (command->action) {
     case KeyAction::TapPress: TapPress(); break;
-    case KeyAction::StartStop: StartStop(); break;
-    case KeyAction::TempoStep: SetTempo(s.BPM + command->step, command->checkLimits); break;
-    case KeyAction::VolumeStep: SetVolume(s.MasterVol + static_cast<int>(command->step)); break;
-    case KeyAction::DoubleTempo: SetTempo(DoubledTempo(s.BPM), false); break;
-    case KeyAction::HalfTempo: SetTempo(HalvedTempo(s.BPM), false); break;
+    case KeyAction::StartStop: metronome_.StartStop(); break;
+    case KeyAction::TempoStep: metronome_.SetTempo(s.BPM + command->step, command->checkLimits); break;
+    case KeyAction::VolumeStep: metronome_.SetVolume(s.MasterVol + static_cast<int>(command->step)); break;
+    case KeyAction::DoubleTempo: metronome_.DoubleTempo(); break;
+    case KeyAction::HalfTempo: metronome_.HalveTempo(); break;
     case KeyAction::Options:
       if (options_) options_->ShowOnPage(options_->CurrentPage());
       break;
@@ -125,18 +124,11 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
 }
 
 void TfrmMain::wheelEvent(QWheelEvent* event) {
-  if (IsTapping()) StopTapping();
   // Qt's X11 layer turns Alt+wheel into a sideways scroll: whichever
   // direction the event carries is the wheel's turn.
   const QPoint angle = event->angleDelta();
-  const int delta = angle.y() != 0 ? angle.y() : angle.x();
-  EngineSettings& s = Engine().Settings;
-  if (event->phase() == Qt::ScrollBegin) wheelNotches_.Reset();
-  if (event->modifiers() & Qt::ControlModifier) {
-    SetVolume(s.MasterVol + delta);
-  } else if (const int notches = wheelNotches_.Add(delta)) {
-    SetTempo(s.BPM + notches, false);  // one beat per minute a notch; less than a notch waits for more
-  }
+  metronome_.Wheel(angle.y() != 0 ? angle.y() : angle.x(), event->modifiers() & Qt::ControlModifier,
+                   event->phase() == Qt::ScrollBegin);
   event->accept();
 }
 
@@ -163,7 +155,7 @@ void TfrmMain::CreateMenus() {
     action->setCheckable(!info.menuCaption.empty() &&
                          (info.group == RhythmGroup::Beats || info.group == RhythmGroup::Subdivisions));
     const RhythmCommand command = info.command;
-    connect(action, &QAction::triggered, this, [this, command] { RunRhythmCommand(command); });
+    connect(action, &QAction::triggered, this, [this, command] { metronome_.RunRhythmCommand(command); });
     actions_[command] = action;
   }
 
@@ -227,7 +219,7 @@ void TfrmMain::CreateMenus() {
 }
 
 void TfrmMain::OpenMeterEditor() {
-  if (!meter_) meter_ = new TfrmMeter(*this);  // created on first use, kept until the window closes
+  if (!meter_) meter_ = new TfrmMeter(metronome_, this);  // created on first use, kept until the window closes
   meter_->show();
   meter_->raise();
   meter_->activateWindow();
@@ -244,12 +236,11 @@ void TfrmMain::OpenPractice() {
   if (!practice_) {
     practice_ = new TfrmPractice(this);  // created on first use, kept until the window closes
     connect(practice_, &TfrmPractice::Applied, this, [this](const PracticeSettings& values) {
-      Engine().Settings.Practice.Set(values);
-      SavePracticeSettings(values, store_);
+      metronome_.ApplyPractice(values, store_);
       UpdatePracticeIndicator();
     });
   }
-  if (!practice_->isVisible()) practice_->SetValues(Engine().Settings.Practice.Get());
+  if (!practice_->isVisible()) practice_->SetValues(metronome_.Settings().Practice.Get());
   practice_->show();
   practice_->raise();
   practice_->activateWindow();
@@ -257,15 +248,13 @@ void TfrmMain::OpenPractice() {
 
 void TfrmMain::AddPracticeToDiary() {
   const QDate today = QDate::currentDate();
-  const EngineSettings& s = Engine().Settings;
-  const std::string line =
-      DiaryLine(today.year(), today.month(), today.day(), practiceLog_, MeterFormula(s.rhythm.Get().meter, s.rhythm.Get().divisor));
+  const std::string line = metronome_.PracticeDiaryLine(today.year(), today.month(), today.day());
   if (!diary_) diary_ = new TfrmLogDialog(this);  // reads the diary file once; stays hidden
-  if (diary_->AppendLine(QString::fromStdString(line))) practiceLog_.Clear();
+  if (diary_->AppendLine(QString::fromStdString(line))) metronome_.PracticeLineAdded();
 }
 
 void TfrmMain::OpenExport() {
-  if (!export_) export_ = new TfrmExport(*this);  // created on first use, kept until the window closes
+  if (!export_) export_ = new TfrmExport(metronome_, this);  // created on first use, kept until the window closes
   export_->exec();
 }
 

@@ -3,6 +3,7 @@
 // sequence on the user-interface thread.
 #include <QMetaObject>
 #include <QObject>
+#include <functional>
 
 #include "flasher/multimedia_timer.h"
 
@@ -10,12 +11,10 @@ namespace corvane {
 
 class TTimer1 : public TMultimediaTimer {
  public:
-  // receiver->TapTimedOut(generation) runs on receiver's thread.
-  template <class Receiver>
-  TTimer1(Receiver* receiver, int generation) {
-    onTick_ = [receiver, generation] {
-      QMetaObject::invokeMethod(receiver, [receiver, generation] { receiver->TapTimedOut(generation); },
-                                Qt::QueuedConnection);
+  // timedOut runs on context's thread, unless context is gone by then.
+  TTimer1(QObject* context, std::function<void()> timedOut) {
+    onTick_ = [context, timedOut = std::move(timedOut)] {
+      QMetaObject::invokeMethod(context, timedOut, Qt::QueuedConnection);
     };
   }
   ~TTimer1() override { StopTicks(); }

@@ -12,12 +12,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/engine_settings.h"
 #include "engine/meter.h"
 #include "ui/common/quiet_setters.h"
 #include "ui/common/named_widget.h"
 #include "metronome/display_text.h"
-#include "ui/main/main_window.h"
+#include "metronome/metronome.h"
+#include "ui/common/placement.h"
 #include "ui/main/skin.h"
 #include "ui/meter/meter_grid.h"
 
@@ -51,7 +52,7 @@ QLabel* RowLabel(const char* text) {
 
 }  // namespace
 
-TfrmMeter::TfrmMeter(TfrmMain& main) : QDialog(&main), main_(main) {
+TfrmMeter::TfrmMeter(Metronome& metronome, QWidget* parent) : QDialog(parent), metronome_(metronome) {
   setObjectName(QStringLiteral("frmMeter"));
   setWindowTitle(QStringLiteral("Meter Constructor"));
   QFont compact(QStringLiteral("Tahoma"));  // the options dialog's face and size
@@ -63,7 +64,7 @@ TfrmMeter::TfrmMeter(TfrmMain& main) : QDialog(&main), main_(main) {
   setMinimumWidth(width);
   setFixedHeight(304);  // only the width can change
   resize(width, 304);
-  SetUpDownPositionQuiet(ud1, Engine().Settings.rhythm.Get().divisor);
+  SetUpDownPositionQuiet(ud1, metronome_.Settings().rhythm.Get().divisor);
 }
 
 void TfrmMeter::CreateControls() {
@@ -162,13 +163,13 @@ void TfrmMeter::CreateControls() {
 }
 
 void TfrmMeter::showEvent(QShowEvent* event) {
-  move(main_.geometry().center() - rect().center());
+  CentreOverParent(this);
   Refresh();
   QDialog::showEvent(event);
 }
 
 void TfrmMeter::Refresh(bool takeFocus) {
-  const EngineSettings& s = Engine().Settings;
+  const EngineSettings& s = metronome_.Settings();
   const int divisor = s.rhythm.Get().divisor;
   SetEditTextQuiet(edtMeterFormula, QString::fromStdString(MeterFormula(s.rhythm.Get().meter, divisor)));
   SetFormulaBackground(false);
@@ -194,14 +195,14 @@ void TfrmMeter::edtMeterFormulaChange(const QString& text) {
   SetFormulaBackground(entry == FormulaEntry::Invalid);
   if (entry != FormulaEntry::Complete) return;  // unfinished or invalid: the rhythm plays on
   const MeterLayout layout = *LayoutFormula(typed);
-  if (layout.BeatDivisor != Engine().Settings.rhythm.Get().divisor) SetUpDownPositionQuiet(ud1, layout.BeatDivisor);
+  if (layout.BeatDivisor != metronome_.Settings().rhythm.Get().divisor) SetUpDownPositionQuiet(ud1, layout.BeatDivisor);
   grid_->Model().Load(layout.Meter, layout.BeatDivisor);
   grid_->ResizeCells();
   GridUpdated();
 }
 
 void TfrmMeter::edtBeatDivisionChange(int divisor) {
-  if (divisor == Engine().Settings.rhythm.Get().divisor) return;
+  if (divisor == metronome_.Settings().rhythm.Get().divisor) return;
   grid_->Model().DivisorChanged(divisor);
   grid_->ResizeCells();
   GridUpdated();
@@ -214,12 +215,10 @@ void TfrmMeter::GridUpdated() {
   const QString formula = QString::fromStdString(model.Formula());
   if (edtMeterFormula->text() != formula) SetEditTextQuiet(edtMeterFormula, formula);
   // The meter and its divisor in one publication: no block hears one without the other.
-  EngineSettings& s = Engine().Settings;
-  Rhythm rhythm = s.rhythm.Get();
+  Rhythm rhythm = metronome_.Settings().rhythm.Get();
   rhythm.meter = model.Meter();
   rhythm.divisor = model.Divisor();
-  s.ApplyRhythm(std::move(rhythm));
-  main_.UpdateLabels();
+  metronome_.ApplyRhythm(rhythm, RhythmSource::Editor);
   grid_->CanvasWidget()->update();
 }
 
@@ -227,18 +226,19 @@ void TfrmMeter::ApplySubdivision() {
   std::string pattern;
   for (size_t i = 0; i < subdivisions_.size(); ++i)
     if (subdivisions_[i]->isChecked()) pattern = kSubdivisions[i].pattern;
-  Engine().Settings.SetSubbeats(pattern);
-  main_.UpdateLabels();
+  SetSubbeats(pattern);
+}
+
+void TfrmMeter::SetSubbeats(const std::string& pattern) {
+  Rhythm rhythm = metronome_.Settings().rhythm.Get();
+  rhythm.subbeats = pattern;
+  metronome_.ApplyRhythm(rhythm, RhythmSource::Editor);
 }
 
 void TfrmMeter::btnOKClick() {
   // A pattern with no sounding subbeat ("__", from a preset) plays nothing.
-  EngineSettings& s = Engine().Settings;
-  const std::string subbeats = s.rhythm.Get().subbeats;
-  if (!subbeats.empty() && subbeats.find('s') == std::string::npos) {
-    s.SetSubbeats("");
-    main_.UpdateLabels();
-  }
+  const std::string subbeats = metronome_.Settings().rhythm.Get().subbeats;
+  if (!subbeats.empty() && subbeats.find('s') == std::string::npos) SetSubbeats("");
   hide();
 }
 

@@ -4,6 +4,7 @@
 // Every change goes straight into the running metronome; "Close" only hides.
 #include <QDialog>
 #include <array>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -13,13 +14,14 @@ class QToolButton;
 
 namespace corvane {
 
-class TfrmMain;
+class Metronome;
 class TMeterGrid;
 
 class TfrmMeter : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmMeter(TfrmMain& main);
+  // Opens centred over parent, the main window.
+  TfrmMeter(Metronome& metronome, QWidget* parent);
 
   // FormShow: every view reloaded from the engine. takeFocus false leaves
   // the focus where it is (a preset applied from another window).
@@ -36,11 +38,12 @@ class TfrmMeter : public QDialog {
   void edtMeterFormulaChange(const QString& text);
   void edtBeatDivisionChange(int divisor);
   void ApplySubdivision();
+  void SetSubbeats(const std::string& pattern);
   void GridUpdated();  // publishes the grid: formula field, engine, main display
   void btnOKClick();
   void SetFormulaBackground(bool invalid);
 
-  TfrmMain& main_;
+  Metronome& metronome_;
   QLineEdit* edtMeterFormula = nullptr;
   TMeterGrid* grid_ = nullptr;
   QToolButton* btnRemoveBeat = nullptr;

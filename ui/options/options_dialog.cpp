@@ -1,6 +1,8 @@
 // The options dialog: its pages, creation and destruction.
 #include "ui/options/options_dialog.h"
 #include "ui/common/dialog_style.h"
+#include "ui/common/named_widget.h"
+#include "ui/common/placement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,21 +21,17 @@
 #include <cmath>
 
 #include "engine/audio_engine.h"
-#include "engine/engine.h"
+#include "metronome/metronome.h"
 #include "ui/options/colour_box.h"
 #include "ui/options/folder_icon.h"
-#include "settings/settings_store.h"
 #include "ui/options/sound_combo.h"
-#include "metronome/global_input.h"
-#include "ui/main/main_window.h"
 
 namespace corvane {
 
 namespace {
 
 QSlider* Bar(Qt::Orientation o, int min, int max, const char* name) {
-  auto* bar = new QSlider(o);
-  bar->setObjectName(QString::fromLatin1(name));
+  auto* bar = Named(new QSlider(o), name);
   bar->setRange(min, max);
   return bar;
 }
@@ -46,15 +44,14 @@ QLabel* Small(const QString& text) {
 
 }  // namespace
 
-TfrmOptions::TfrmOptions(SettingsStore& store, TfrmMain& main, GlobalHotKey* hotKey, GamepadCapture* gamepad)
-    : QDialog(&main), store_(store), main_(main), hotKey_(hotKey), gamepad_(gamepad) {
+TfrmOptions::TfrmOptions(Metronome& metronome, QWidget* parent) : QDialog(parent), metronome_(metronome) {
   setObjectName(QStringLiteral("frmOptions"));
   setWindowTitle(QStringLiteral("Options"));
   setFixedSize(401, 256);
   setFont(CompactDialogFont());
-  ReadStored();
-  ApplyStored();
 }
+
+TfrmOptions::~TfrmOptions() = default;
 
 void TfrmOptions::setVisible(bool visible) {
   if (visible) EnsurePages();  // show(), exec() and open() all come here
@@ -63,16 +60,14 @@ void TfrmOptions::setVisible(bool visible) {
 
 void TfrmOptions::EnsurePages() {
   if (PageControl1) return;
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1 = Named(new QTabWidget(this), "PageControl1");
   PageControl1->setGeometry(4, 4, 393, 216);
   PageControl1->addTab(CreateSoundPage(), QStringLiteral("Sound"));
   PageControl1->addTab(CreateVolumePage(), QStringLiteral("Volume"));
   PageControl1->addTab(CreateInterfacePage(), QStringLiteral("Interface"));
   PageControl1->addTab(CreateAdvancedPage(), QStringLiteral("Advanced"));
   PageControl1->addTab(CreateSystemPage(), QStringLiteral("System"));
-  btnClose = new QPushButton(QStringLiteral("Close"), this);
-  btnClose->setObjectName(QStringLiteral("btnClose"));
+  btnClose = Named(new QPushButton(QStringLiteral("Close"), this), "btnClose");
   btnClose->setGeometry(316, 225, 78, 25);
   btnClose->setDefault(true);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);  // Esc presses it too
@@ -92,10 +87,8 @@ QWidget* TfrmOptions::CreateSoundPage() {
   auto* layout = new QVBoxLayout(page);
   auto soundRow = [](SoundCombo*& combo, QToolButton*& browse, const char* comboName, const char* browseName) {
     auto* row = new QHBoxLayout;
-    combo = new SoundCombo;
-    combo->setObjectName(QString::fromLatin1(comboName));
-    browse = new QToolButton;
-    browse->setObjectName(QString::fromLatin1(browseName));
+    combo = Named(new SoundCombo, comboName);
+    browse = Named(new QToolButton, browseName);
     browse->setIcon(FolderIcon());
     browse->setToolTip(QStringLiteral("Browse..."));
     row->addWidget(combo, 1);
@@ -104,8 +97,7 @@ QWidget* TfrmOptions::CreateSoundPage() {
   };
   auto* accented = new QVBoxLayout;
   accented->addLayout(soundRow(cmbDownBeatfilename, BitBtn2, "cmbDownBeatfilename", "BitBtn2"));
-  chkMixWithBeat = new QCheckBox(QStringLiteral("Mix with the beat sound"));
-  chkMixWithBeat->setObjectName(QStringLiteral("chkMixWithBeat"));
+  chkMixWithBeat = Named(new QCheckBox(QStringLiteral("Mix with the beat sound")), "chkMixWithBeat");
   accented->addWidget(chkMixWithBeat);
   layout->addWidget(DialogGroup(QStringLiteral("Accented (and subbeat)"), accented));
   auto* normal = new QVBoxLayout;
@@ -135,8 +127,7 @@ QWidget* TfrmOptions::CreateVolumePage() {
     bar->setInvertedAppearance(true);  // 0 dB at the top
     bar->setTickPosition(QSlider::TicksBothSides);
     bar->setTickInterval(6);
-    *rows[i].label = new QLabel;
-    (*rows[i].label)->setObjectName(QString::fromLatin1(rows[i].labelName));
+    *rows[i].label = Named(new QLabel, rows[i].labelName);
     levels->addWidget(Small(QString::fromLatin1(rows[i].caption)), 0, i, Qt::AlignHCenter);
     levels->addWidget(bar, 1, i, Qt::AlignHCenter);
     levels->addWidget(*rows[i].label, 2, i, Qt::AlignHCenter);
@@ -149,18 +140,14 @@ QWidget* TfrmOptions::CreateVolumePage() {
   trkbarPan->setPageStep(500);
   trkbarPan->setTickPosition(QSlider::TicksBelow);
   trkbarPan->setTickInterval(5000);
-  lblPan = new QLabel;
-  lblPan->setObjectName(QStringLiteral("lblPan"));
+  lblPan = Named(new QLabel, "lblPan");
   lblPan->setAlignment(Qt::AlignHCenter);
   pan->addWidget(trkbarPan);
   pan->addWidget(lblPan);
   right->addWidget(DialogGroup(QStringLiteral("Pan"), pan));
-  chkBellOnFirst = new QCheckBox(QStringLiteral("Bell in complex meters"));
-  chkBellOnFirst->setObjectName(QStringLiteral("chkBellOnFirst"));
-  chkAutoFadeout = new QCheckBox(QStringLiteral("Fadeout after start"));
-  chkAutoFadeout->setObjectName(QStringLiteral("chkAutoFadeout"));
-  chkBoost6dB = new QCheckBox(QStringLiteral("+6dB boost"));
-  chkBoost6dB->setObjectName(QStringLiteral("chkBoost6dB"));
+  chkBellOnFirst = Named(new QCheckBox(QStringLiteral("Bell in complex meters")), "chkBellOnFirst");
+  chkAutoFadeout = Named(new QCheckBox(QStringLiteral("Fadeout after start")), "chkAutoFadeout");
+  chkBoost6dB = Named(new QCheckBox(QStringLiteral("+6dB boost")), "chkBoost6dB");
   right->addWidget(chkBellOnFirst);
   right->addWidget(chkAutoFadeout);
   auto* boost = new QHBoxLayout;
@@ -196,8 +183,7 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   const char* captions[] = {"Downbeat", "Beat", "Tap"};
   ColourBox** boxes[] = {&cbAccented, &cbNormal, &cbTap};
   for (int i = 0; i < 3; ++i) {
-    *boxes[i] = new ColourBox;
-    (*boxes[i])->setObjectName(QString::fromLatin1(names[i]));
+    *boxes[i] = Named(new ColourBox, names[i]);
     (*boxes[i])->setMaximumWidth(120);
     flasher->addWidget(Small(QString::fromLatin1(captions[i])), 3 + i, 0);
     flasher->addWidget(*boxes[i], 3 + i, 1, 1, 3);
@@ -205,20 +191,16 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   layout->addWidget(DialogGroup(QStringLiteral("Beat Flasher"), flasher), 0, 0, 4, 1);
 
   auto* key = new QHBoxLayout;
-  chkCtrl = new QCheckBox(QStringLiteral("Crtl"));
-  chkCtrl->setObjectName(QStringLiteral("chkCtrl"));
-  chkAlt = new QCheckBox(QStringLiteral("Alt"));
-  chkAlt->setObjectName(QStringLiteral("chkAlt"));
+  chkCtrl = Named(new QCheckBox(QStringLiteral("Crtl")), "chkCtrl");
+  chkAlt = Named(new QCheckBox(QStringLiteral("Alt")), "chkAlt");
   key->addWidget(chkCtrl);
   key->addWidget(chkAlt);
   key->addWidget(new QLabel(QStringLiteral("+  Space")));
   layout->addWidget(DialogGroup(QStringLiteral("Global start key"), key), 0, 1);
 
   auto* range = new QHBoxLayout;
-  cmbMinBPM = new QComboBox;
-  cmbMinBPM->setObjectName(QStringLiteral("cmbMinBPM"));
-  cmbMaxBPM = new QComboBox;
-  cmbMaxBPM->setObjectName(QStringLiteral("cmbMaxBPM"));
+  cmbMinBPM = Named(new QComboBox, "cmbMinBPM");
+  cmbMaxBPM = Named(new QComboBox, "cmbMaxBPM");
   for (QComboBox* c : {cmbMinBPM, cmbMaxBPM}) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
@@ -233,25 +215,17 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   layout->addWidget(DialogGroup(QStringLiteral("Tempo range"), range), 1, 1);
 
   auto* tap = new QHBoxLayout;  // two columns
-  rbTapInteger = new QRadioButton(QStringLiteral("Integer"));
-  rbTapInteger->setObjectName(QStringLiteral("rbTapInteger"));
-  rbTapFractional = new QRadioButton(QStringLiteral("Fractional"));
-  rbTapFractional->setObjectName(QStringLiteral("rbTapFractional"));
+  rbTapInteger = Named(new QRadioButton(QStringLiteral("Integer")), "rbTapInteger");
+  rbTapFractional = Named(new QRadioButton(QStringLiteral("Fractional")), "rbTapFractional");
   tap->addWidget(rbTapInteger);
   tap->addWidget(rbTapFractional);
-  QGroupBox* tapGroup = DialogGroup(QStringLiteral("Tap Precision"), tap);
-  tapGroup->setObjectName(QStringLiteral("rgrpTapPrecision"));
-  layout->addWidget(tapGroup, 2, 1);
+  layout->addWidget(Named(DialogGroup(QStringLiteral("Tap Precision"), tap), "rgrpTapPrecision"), 2, 1);
   auto* pad = new QHBoxLayout;
-  rbGamepadOn = new QRadioButton(QStringLiteral("On"));
-  rbGamepadOn->setObjectName(QStringLiteral("rbGamepadOn"));
-  rbGamepadOff = new QRadioButton(QStringLiteral("Off"));
-  rbGamepadOff->setObjectName(QStringLiteral("rbGamepadOff"));
+  rbGamepadOn = Named(new QRadioButton(QStringLiteral("On")), "rbGamepadOn");
+  rbGamepadOff = Named(new QRadioButton(QStringLiteral("Off")), "rbGamepadOff");
   pad->addWidget(rbGamepadOn);
   pad->addWidget(rbGamepadOff);
-  QGroupBox* padGroup = DialogGroup(QStringLiteral("Gamepad"), pad);
-  padGroup->setObjectName(QStringLiteral("rgrpGamepad"));
-  layout->addWidget(padGroup, 3, 1);
+  layout->addWidget(Named(DialogGroup(QStringLiteral("Gamepad"), pad), "rgrpGamepad"), 3, 1);
   return page;
 }
 
@@ -259,12 +233,9 @@ QWidget* TfrmOptions::CreateAdvancedPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   auto* mode = new QGridLayout;
-  rbAnimatorModeOn = new QRadioButton(QStringLiteral("On"));
-  rbAnimatorModeOn->setObjectName(QStringLiteral("rbAnimatorModeOn"));
-  rbAnimatorModeOff = new QRadioButton(QStringLiteral("Off"));
-  rbAnimatorModeOff->setObjectName(QStringLiteral("rbAnimatorModeOff"));
-  edtFPS = new QLineEdit(QStringLiteral("24"));
-  edtFPS->setObjectName(QStringLiteral("edtFPS"));
+  rbAnimatorModeOn = Named(new QRadioButton(QStringLiteral("On")), "rbAnimatorModeOn");
+  rbAnimatorModeOff = Named(new QRadioButton(QStringLiteral("Off")), "rbAnimatorModeOff");
+  edtFPS = Named(new QLineEdit(QStringLiteral("24")), "edtFPS");
   edtFPS->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtFPS));
   edtFPS->setMaximumWidth(60);
   mode->addWidget(rbAnimatorModeOn, 0, 0);
@@ -283,8 +254,7 @@ QWidget* TfrmOptions::CreateSystemPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(new QLabel(QStringLiteral("Output Sound Card")));
-  ComboBoxEx1 = new QComboBox;
-  ComboBoxEx1->setObjectName(QStringLiteral("ComboBoxEx1"));
+  ComboBoxEx1 = Named(new QComboBox, "ComboBoxEx1");
   layout->addWidget(ComboBoxEx1);
   layout->addWidget(new QLabel(QStringLiteral("Buffer size")));
   trkbBufferSize = Bar(Qt::Horizontal, 2, 7, "trkbBufferSize");
@@ -306,77 +276,35 @@ QWidget* TfrmOptions::CreateSystemPage() {
   return page;
 }
 
-// ---- creation and destruction ------------------------------------------------
+// ---- the pages' values ----------------------------------------------------------
 
-void TfrmOptions::ReadStored() {
-  Stored& v = stored_;
-  // Held to the ranges of the controls that will show them.
-  v.fadeAmount = std::clamp(store_.ReadIntDef("FadeAmount", 100), 0, 1);
-  v.flashSpeed = std::clamp(store_.ReadIntDef("FlashSpeed", 0), 20, 200);
-  v.bufferSizeFactor = std::clamp(store_.ReadIntDef("BufferSizeFactor", 4), 2, 7);
-  v.colorAccented = static_cast<uint32_t>(store_.ReadIntDef("ColorAccented", 255));
-  v.colorNormal = static_cast<uint32_t>(store_.ReadIntDef("ColorNormal", 65280));
-  v.colorTapped = static_cast<uint32_t>(store_.ReadIntDef("ColorTapped", 65535));
-  v.tapFractional = store_.ReadIntDef("TapPrecision", 0) == 1;
-  v.gamepadOn = store_.ReadIntDef("Gamepad", 0) == 0;
-  v.animatorMode = store_.ReadBoolDef("Animatormode", false);
-  v.hotKeyMods = store_.ReadIntDef("GlobalHotKeyMods", 1) & 3;
-  dontShowMesBox1Again_ = store_.ReadBoolDef("DontShowMesBox1Again", false);
-}
-
-// What creating the dialog has always done to the rest of the program.
-void TfrmOptions::ApplyStored() {
-  EngineSettings& s = Engine().Settings;
-  SetTempoLimits(s, store_.ReadIntDef("MinBPM", 40), store_.ReadIntDef("MaxBPM", 208));
-  main_.SetTempo(s.BPM, false);
-  if (stored_.gamepadOn && gamepad_) gamepad_->Capture();
-  // The levels move in whole decibels, 0 to -30.
-  for (std::atomic<double>* ratio : {&s.VolRatioDownbeat, &s.VolRatioBeat, &s.VolRatioSubbeat, &s.VolRatioBell}) {
-    const double decibels = std::clamp(-std::nearbyint(20 * std::log10(ratio->load())), 0.0, 30.0);
-    ratio->store(std::pow(10.0, -decibels / 20.0));
-  }
-  if (stored_.bufferSizeFactor != 4) {
-    ChangeBufferSizeFactor(stored_.bufferSizeFactor, SelectedDeviceGuidText());
-    main_.ShowTransportState();
-  }
-  SetMasterPan(std::clamp(s.MasterPan.load(), -10000, 10000));
-  if (stored_.animatorMode) {
-    main_.SetFramesPerSecondText(stored_.fps);
-    main_.SetAnimatorMode(true);
-    s.ApplyRhythm({"x", "", 1});  // the animator counts single beats
-    main_.UpdateLabels();
-  } else {
-    main_.SetAnimatorMode(false);
-  }
-  if (hotKey_) hotKey_->Register(stored_.hotKeyMods);
-}
-
-// The controls show the stored values and the engine's; nothing is applied
-// again (the handlers are not connected yet).
+// The controls show the options and the engine's settings; nothing is
+// applied again (the handlers are not connected yet).
 void TfrmOptions::LoadPages() {
-  EngineGlobals& e = Engine();
-  EngineSettings& s = e.Settings;
-  for (const std::string& name : e.DeviceNames) ComboBoxEx1->addItem(QString::fromStdString(name));
-  ComboBoxEx1->setCurrentIndex(e.SelectedDevice);
+  AudioEngine& e = metronome_.Engine();
+  const EngineSettings& s = e.Settings();
+  const UiSettings& ui = metronome_.Ui();
+  for (const std::string& name : e.DeviceNames()) ComboBoxEx1->addItem(QString::fromStdString(name));
+  ComboBoxEx1->setCurrentIndex(e.SelectedDevice());
   const QString files[] = {QString::fromStdString(s.Sound1File.Get()), QString::fromStdString(s.Sound2File.Get())};
   for (int slot = 0; slot < 2; ++slot)
-    (slot == 0 ? cmbDownBeatfilename : cmbBeatfilename)
-        ->setEditText(stored_.soundText[slot].isNull() ? files[slot] : stored_.soundText[slot]);
+    (slot == 0 ? cmbDownBeatfilename : cmbBeatfilename)->setEditText(soundText_[slot].isNull() ? files[slot] : soundText_[slot]);
   PageControl1->setCurrentIndex(Sound);
   cmbMinBPM->setEditText(QString::number(s.MinBPM.load()));
   cmbMaxBPM->setEditText(QString::number(s.MaxBPM.load()));
 
-  trkbarFadeAmount->setValue(stored_.fadeAmount);
-  trkbarFlashSpeed->setValue(stored_.flashSpeed);
-  cbAccented->SetColour(stored_.colorAccented);
-  cbNormal->SetColour(stored_.colorNormal);
-  cbTap->SetColour(stored_.colorTapped);
-  (stored_.tapFractional ? rbTapFractional : rbTapInteger)->setChecked(true);
-  (stored_.gamepadOn ? rbGamepadOn : rbGamepadOff)->setChecked(true);
-  for (QSlider* bar : {trkbDownbeatVol, trkbOrdBeatVol, trkbarSubbeatVol, trkbarBellVol}) {
-    const int index = bar == trkbDownbeatVol ? 0 : bar == trkbOrdBeatVol ? 1 : bar == trkbarSubbeatVol ? 2 : 3;
-    const std::atomic<double>* ratios[] = {&s.VolRatioDownbeat, &s.VolRatioBeat, &s.VolRatioSubbeat, &s.VolRatioBell};
-    bar->setValue(static_cast<int>(std::clamp(-std::nearbyint(20 * std::log10(ratios[index]->load())), 0.0, 30.0)));
+  trkbarFadeAmount->setValue(ui.fadeAmount);
+  trkbarFlashSpeed->setValue(ui.flashSpeed);
+  cbAccented->SetColour(ui.colorAccented);
+  cbNormal->SetColour(ui.colorNormal);
+  cbTap->SetColour(ui.colorTapped);
+  (ui.tapPrecision == TapPrecision::Fractional ? rbTapFractional : rbTapInteger)->setChecked(true);
+  (ui.gamepadOn ? rbGamepadOn : rbGamepadOff)->setChecked(true);
+  QSlider* bars[] = {trkbDownbeatVol, trkbOrdBeatVol, trkbarSubbeatVol, trkbarBellVol};
+  const std::atomic<double>* ratios[] = {&s.VolRatioDownbeat, &s.VolRatioBeat, &s.VolRatioSubbeat, &s.VolRatioBell};
+  for (int i = 0; i < 4; ++i) {
+    QSlider* bar = bars[i];
+    bar->setValue(static_cast<int>(std::clamp(-std::nearbyint(20 * std::log10(ratios[i]->load())), 0.0, 30.0)));
     LevelChanged(bar);  // the label; the ratio stays as it is
   }
   chkAutoFadeout->setChecked(s.AutoFadeout);
@@ -386,56 +314,25 @@ void TfrmOptions::LoadPages() {
   trkbBufferSize->setValue(std::clamp(s.BufferSize.load() / 8192, 2, 7));
   trkbarPan->setValue(s.MasterPan);
   lblPan->setText(QStringLiteral("%1%").arg(trkbarPan->value() / 100));
-  edtFPS->setText(stored_.fps);
-  (stored_.animatorMode ? rbAnimatorModeOn : rbAnimatorModeOff)->setChecked(true);
-  edtFPS->setEnabled(stored_.animatorMode);
-  chkCtrl->setChecked(stored_.hotKeyMods & 2);
-  chkAlt->setChecked(stored_.hotKeyMods & 1);
+  edtFPS->setText(QString::fromStdString(ui.framesPerSecond));
+  (ui.animatorMode ? rbAnimatorModeOn : rbAnimatorModeOff)->setChecked(true);
+  edtFPS->setEnabled(ui.animatorMode);
+  chkCtrl->setChecked(ui.hotKeyModifiers & 2);
+  chkAlt->setChecked(ui.hotKeyModifiers & 1);
 }
 
-TfrmOptions::~TfrmOptions() {
-  SettingsStore::Batch batch(store_);
-  store_.WriteInt("GlobalHotKeyMods", HotKeyModifiers());
-  if (hotKey_) hotKey_->Unregister();
-  const EngineSettings& s = Engine().Settings;
-  store_.WriteInt("MinBPM", static_cast<int32_t>(s.MinBPM.load()));
-  store_.WriteInt("MaxBPM", static_cast<int32_t>(s.MaxBPM.load()));
-  const bool built = PageControl1 != nullptr;
-  store_.WriteInt("FadeAmount", built ? trkbarFadeAmount->value() : stored_.fadeAmount);
-  store_.WriteInt("FlashSpeed", built ? trkbarFlashSpeed->value() : stored_.flashSpeed);
-  store_.WriteInt("BufferSizeFactor", built ? trkbBufferSize->value() : stored_.bufferSizeFactor);
-  store_.WriteInt("ColorAccented", static_cast<int32_t>(ColorAccented()));
-  store_.WriteInt("ColorNormal", static_cast<int32_t>(ColorNormal()));
-  store_.WriteInt("ColorTapped", static_cast<int32_t>(ColorTapped()));
-  store_.WriteInt("TapPrecision", Precision() == TapPrecision::Fractional ? 1 : 0);
-  store_.WriteInt("Gamepad", (built ? rbGamepadOn->isChecked() : stored_.gamepadOn) ? 0 : 1);
-  store_.WriteBool("Animatormode", built ? rbAnimatorModeOn->isChecked() : stored_.animatorMode);
-  store_.WriteBool("DontShowMesBox1Again", dontShowMesBox1Again_);
-}
-
-int TfrmOptions::HotKeyModifiers() const {
-  return PageControl1 ? 2 * chkCtrl->isChecked() + chkAlt->isChecked() : stored_.hotKeyMods;
-}
-
-TapPrecision TfrmOptions::Precision() const {
-  const bool fractional = PageControl1 ? rbTapFractional->isChecked() : stored_.tapFractional;
-  return fractional ? TapPrecision::Fractional : TapPrecision::Integer;
-}
-uint32_t TfrmOptions::ColorAccented() const { return PageControl1 ? cbAccented->Colour() : stored_.colorAccented; }
-uint32_t TfrmOptions::ColorNormal() const { return PageControl1 ? cbNormal->Colour() : stored_.colorNormal; }
-uint32_t TfrmOptions::ColorTapped() const { return PageControl1 ? cbTap->Colour() : stored_.colorTapped; }
-QString TfrmOptions::FramesPerSecondText() const { return PageControl1 ? edtFPS->text() : stored_.fps; }
+int TfrmOptions::HotKeyModifiers() const { return 2 * chkCtrl->isChecked() + chkAlt->isChecked(); }
 
 void TfrmOptions::SetSoundComboText(int slot, const QString& text) {
   if (!PageControl1) {
-    stored_.soundText[slot == 0 ? 0 : 1] = text;
+    soundText_[slot == 0 ? 0 : 1] = text;
     return;
   }
   (slot == 0 ? cmbDownBeatfilename : cmbBeatfilename)->setEditText(text);
 }
 
 void TfrmOptions::showEvent(QShowEvent* event) {
-  move(main_.geometry().center() - rect().center());  // centred over the main window
+  CentreOverParent(this);
   QDialog::showEvent(event);
 }
 

@@ -2,12 +2,11 @@
 // The options dialog: sounds, levels, balance, flasher colours, tempo
 // limits, start key, tap precision, gamepad, animator's mode, output device
 // and buffer size. Every change takes effect at once; there is no OK/Cancel.
-// The stored values take effect when the dialog is created, at start; its
-// pages are built only when it is first shown.
+// It edits the engine's settings and the options' own values through the
+// controller, which applies and saves them; its pages are built only when it
+// is first shown.
 #include <QDialog>
 #include <cstdint>
-
-#include "metronome/tap_tempo.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,20 +21,16 @@ class QToolButton;
 namespace corvane {
 
 class ColourBox;
-class GamepadCapture;
-class GlobalHotKey;
-class SettingsStore;
+class Metronome;
 class SoundCombo;
-class TfrmMain;
 
 inline const QString kSelectSound = QStringLiteral("Please, select sound...");
 
 class TfrmOptions : public QDialog {
   Q_OBJECT
  public:
-  // Creation (FormCreate) at program start, after the main window.
-  TfrmOptions(SettingsStore& store, TfrmMain& main, GlobalHotKey* hotKey, GamepadCapture* gamepad);
-  // Destruction (FormDestroy) at program end: writes the dialog's values.
+  // Opens centred over parent, the main window.
+  TfrmOptions(Metronome& metronome, QWidget* parent);
   ~TfrmOptions() override;
 
   enum Page { Sound = 0, Volume = 1, Interface = 2, Advanced = 3, System = 4 };
@@ -46,32 +41,14 @@ class TfrmOptions : public QDialog {
   void ShowModalOnCurrentPage();    // the start-up check's call
   int CurrentPage() const;
 
-  // What other windows read of the dialog.
-  TapPrecision Precision() const;
-  uint32_t ColorAccented() const;
-  uint32_t ColorNormal() const;
-  uint32_t ColorTapped() const;
-  QString FramesPerSecondText() const;
-  void SetSoundComboText(int slot, const QString& text);  // slot 0 accented, 1 normal
-  // The flasher's closing hint: "Don't show me again".
-  bool DontShowMesBox1Again() const { return dontShowMesBox1Again_; }
-  void SetDontShowMesBox1Again(bool dontShow) { dontShowMesBox1Again_ = dontShow; }
+  // What a sound box shows instead of the sound's file name (the start-up
+  // check's "Please, select sound..."); slot 0 accented, 1 normal.
+  void SetSoundComboText(int slot, const QString& text);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The dialog's own stored values, as read at creation; the controls take
-  // over once the pages are built.
-  struct Stored {
-    int fadeAmount = 100, flashSpeed = 0, bufferSizeFactor = 4, hotKeyMods = 1;
-    uint32_t colorAccented = 255, colorNormal = 65280, colorTapped = 65535;
-    bool tapFractional = false, gamepadOn = true, animatorMode = false;
-    QString fps = QStringLiteral("24");
-    QString soundText[2];  // shown in the sound boxes instead of the file name
-  };
-  void ReadStored();
-  void ApplyStored();
   void LoadPages();
   QWidget* CreateSoundPage();
   QWidget* CreateVolumePage();
@@ -138,12 +115,8 @@ class TfrmOptions : public QDialog {
   QSlider* trkbBufferSize = nullptr;
   QPushButton* btnClose = nullptr;
 
-  Stored stored_;
-  bool dontShowMesBox1Again_ = false;
-  SettingsStore& store_;
-  TfrmMain& main_;
-  GlobalHotKey* hotKey_;
-  GamepadCapture* gamepad_;
+  Metronome& metronome_;
+  QString soundText_[2];  // shown in the sound boxes, until the pages are built
 };
 
 }  // namespace corvane

@@ -9,16 +9,14 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "engine/audio_engine.h"
-#include "engine/engine.h"
 #include "base/app_paths.h"
+#include "engine/audio_engine.h"
+#include "metronome/metronome.h"
+#include "settings/sound_files.h"
+#include "ui/common/user_prompts.h"
 #include "ui/options/colour_box.h"
 #include "ui/options/options_dialog.h"
 #include "ui/options/sound_combo.h"
-#include "settings/sound_files.h"
-#include "metronome/global_input.h"
-#include "ui/main/main_window.h"
-#include "ui/common/user_prompts.h"
 #include "wave/wave.h"
 
 namespace corvane {
@@ -32,12 +30,12 @@ std::atomic<double>& RatioFor(EngineSettings& s, int index) {
 
 // A sound that cannot be used is reported, and the one playing stays, with
 // its name: a name is kept only for a sound that loaded.
-bool LoadSound(SoundSlot slot, const std::string& path, bool refillTap) {
-  if (const std::optional<std::string> why = ChooseSound(slot, path)) {
+bool LoadSound(AudioEngine& engine, SoundSlot slot, const std::string& path, bool refillTap) {
+  if (const std::optional<std::string> why = engine.ChooseSound(slot, path)) {
     ShowSimpleMessage(QString::fromStdString(*why));  // it names the file
     return false;
   }
-  if (refillTap) FillTapBuffer();
+  if (refillTap) engine.FillTapBuffer();
   return true;
 }
 
@@ -47,7 +45,7 @@ void TfrmOptions::ConnectHandlers() {
   for (QSlider* bar : {trkbDownbeatVol, trkbOrdBeatVol, trkbarSubbeatVol, trkbarBellVol})
     connect(bar, &QSlider::valueChanged, this, [this, bar] { LevelChanged(bar); });
   connect(trkbarPan, &QSlider::valueChanged, this, [this] { trkbarPanChange(); });
-  EngineSettings& s = Engine().Settings;
+  EngineSettings& s = metronome_.Settings();
   const std::pair<QCheckBox*, std::atomic<bool>*> flags[] = {{chkMixWithBeat, &s.MixWithBeat},
                                                              {chkBellOnFirst, &s.BellOnFirst},
                                                              {chkAutoFadeout, &s.AutoFadeout},
@@ -75,7 +73,18 @@ void TfrmOptions::ConnectHandlers() {
   connect(rbGamepadOff, &QRadioButton::clicked, this, [this] { rgrpGamepadClick(); });
   connect(rbAnimatorModeOn, &QRadioButton::clicked, this, [this] { rbAnimatorModeOnClick(); });
   connect(rbAnimatorModeOff, &QRadioButton::clicked, this, [this] { rbAnimatorModeOffClick(); });
-  connect(edtFPS, &QLineEdit::textChanged, this, [this](const QString& text) { main_.SetFramesPerSecondText(text); });
+  connect(edtFPS, &QLineEdit::textChanged, this,
+          [this](const QString& text) { metronome_.Ui().framesPerSecond = text.toStdString(); });
+  // The flasher and the tap read these as they go.
+  UiSettings& ui = metronome_.Ui();
+  connect(trkbarFadeAmount, &QSlider::valueChanged, this, [&ui](int value) { ui.fadeAmount = value; });
+  connect(trkbarFlashSpeed, &QSlider::valueChanged, this, [&ui](int value) { ui.flashSpeed = value; });
+  connect(cbAccented, &ColourBox::colourChanged, this, [&ui](uint32_t colour) { ui.colorAccented = colour; });
+  connect(cbNormal, &ColourBox::colourChanged, this, [&ui](uint32_t colour) { ui.colorNormal = colour; });
+  connect(cbTap, &ColourBox::colourChanged, this, [&ui](uint32_t colour) { ui.colorTapped = colour; });
+  connect(rbTapFractional, &QRadioButton::toggled, this, [&ui](bool fractional) {
+    ui.tapPrecision = fractional ? TapPrecision::Fractional : TapPrecision::Integer;
+  });
 }
 
 void TfrmOptions::LevelChanged(QSlider* bar) {
@@ -83,18 +92,18 @@ void TfrmOptions::LevelChanged(QSlider* bar) {
   QLabel* labels[] = {lblDownbeatVolRatio, lblBeatVolRatio, lblSubdivVolRatio, lblBellVolRatio};
   for (int i = 0; i < 4; ++i) {
     if (bars[i] != bar) continue;
-    RatioFor(Engine().Settings, i) = std::pow(10.0, -bar->value() / 20.0);
+    RatioFor(metronome_.Settings(), i) = std::pow(10.0, -bar->value() / 20.0);
     labels[i]->setText(QStringLiteral("%1dB").arg(-bar->value()));
   }
 }
 
 void TfrmOptions::trkbarPanChange() {
-  SetMasterPan(trkbarPan->value());
+  metronome_.Engine().SetMasterPan(trkbarPan->value());
   lblPan->setText(QStringLiteral("%1%").arg(trkbarPan->value() / 100));
 }
 
 void TfrmOptions::ApplyLimitText(QComboBox* combo, bool minimum) {
-  EngineSettings& s = Engine().Settings;
+  EngineSettings& s = metronome_.Settings();
   bool ok = false;
   const int typed = combo->currentText().trimmed().toInt(&ok);
   const double value = ok ? typed : (minimum ? s.MinBPM.load() : s.MaxBPM.load());
@@ -104,10 +113,10 @@ void TfrmOptions::ApplyLimitText(QComboBox* combo, bool minimum) {
   combo->setPalette(p);
   if (combo->lineEdit()) combo->lineEdit()->setPalette(p);
   if (minimum)
-    SetTempoLimits(s, value, s.MaxBPM);
+    metronome_.SetTempoLimits(value, s.MaxBPM);
   else
-    SetTempoLimits(s, s.MinBPM, value);
-  main_.SetTempo(s.BPM, true);
+    metronome_.SetTempoLimits(s.MinBPM, value);
+  metronome_.SetTempo(s.BPM, true);
 }
 
 void TfrmOptions::cmbMinBPMChange() { ApplyLimitText(cmbMinBPM, true); }
@@ -124,69 +133,53 @@ void TfrmOptions::SoundComboOpened(SoundCombo* combo) {
 }
 
 void TfrmOptions::cmbDownBeatfilenamePicked(const QString& path) {
-  if (!LoadSound(SoundSlot::Sound1, path.toStdString(), false))
-    SetSoundComboText(0, QString::fromStdString(Engine().Settings.Sound1File.Get()));
+  if (!LoadSound(metronome_.Engine(), SoundSlot::Sound1, path.toStdString(), false))
+    SetSoundComboText(0, QString::fromStdString(metronome_.Settings().Sound1File.Get()));
 }
 
 void TfrmOptions::cmbBeatfilenamePicked(const QString& path) {
-  if (!LoadSound(SoundSlot::Sound2, path.toStdString(), true))
-    SetSoundComboText(1, QString::fromStdString(Engine().Settings.Sound2File.Get()));
+  if (!LoadSound(metronome_.Engine(), SoundSlot::Sound2, path.toStdString(), true))
+    SetSoundComboText(1, QString::fromStdString(metronome_.Settings().Sound2File.Get()));
 }
 
 void TfrmOptions::Browse(int slot) {
-  const EngineSettings& s = Engine().Settings;
+  const EngineSettings& s = metronome_.Settings();
   const std::string current = slot == 0 ? s.Sound1File.Get() : s.Sound2File.Get();
   QString folder = QString::fromStdString(FolderPrefixOf(current));
   if (folder.isEmpty()) folder = QString::fromStdString(ProgramDataDir().string());
   const QString file =
       ChooseFile({this, FileDialogKind::Open, folder, QStringLiteral("Metronome Audio Files (*.wav *.mwav)")});
   if (file.isEmpty()) return;
-  if (LoadSound(slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, file.toStdString(), false)) SetSoundComboText(slot, file);
+  if (LoadSound(metronome_.Engine(), slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, file.toStdString(), false)) SetSoundComboText(slot, file);
 }
 
 void TfrmOptions::ComboBoxEx1Picked(int index) {
-  const EngineGlobals& e = Engine();
-  if (index < 0 || index >= static_cast<int>(e.DeviceGuidTexts.size())) return;
-  main_.ShowStopped();  // reopening the device ends the stream
-  ChangeOutputDevice(e.DeviceGuidTexts[static_cast<size_t>(index)]);
+  const std::vector<std::string>& devices = metronome_.Engine().DeviceGuidTexts();
+  if (index < 0 || index >= static_cast<int>(devices.size())) return;
+  metronome_.ChangeOutputDevice(devices[static_cast<size_t>(index)]);
 }
 
 void TfrmOptions::trkbBufferSizeChange() {
-  const EngineGlobals& e = Engine();
+  const AudioEngine& e = metronome_.Engine();
   const int index = ComboBoxEx1->currentIndex();
-  const std::string device = index >= 0 && index < static_cast<int>(e.DeviceGuidTexts.size())
-                                 ? e.DeviceGuidTexts[static_cast<size_t>(index)]
-                                 : SelectedDeviceGuidText();
-  ChangeBufferSizeFactor(trkbBufferSize->value(), device);
-  main_.ShowTransportState();
+  const std::string device = index >= 0 && index < static_cast<int>(e.DeviceGuidTexts().size())
+                                 ? e.DeviceGuidTexts()[static_cast<size_t>(index)]
+                                 : e.SelectedDeviceGuidText();
+  metronome_.ChangeBufferSizeFactor(trkbBufferSize->value(), device);
 }
 
-void TfrmOptions::HotKeyBoxClicked() {
-  if (!hotKey_) return;
-  hotKey_->Unregister();
-  hotKey_->Register(HotKeyModifiers());
-}
+void TfrmOptions::HotKeyBoxClicked() { metronome_.SetHotKeyModifiers(HotKeyModifiers()); }
 
-void TfrmOptions::rgrpGamepadClick() {
-  if (!gamepad_) return;
-  if (rbGamepadOn->isChecked())
-    gamepad_->Capture();
-  else
-    gamepad_->Release();
-}
+void TfrmOptions::rgrpGamepadClick() { metronome_.SetGamepadOn(rbGamepadOn->isChecked()); }
 
 void TfrmOptions::rbAnimatorModeOnClick() {
   edtFPS->setEnabled(true);
-  main_.SetFramesPerSecondText(edtFPS->text());
-  main_.SetAnimatorMode(true);
-  EngineSettings& s = Engine().Settings;
-  s.ApplyRhythm({"x", "", 1});  // the animator counts single beats
-  main_.UpdateLabels();
+  metronome_.SetAnimatorMode(true);
 }
 
 void TfrmOptions::rbAnimatorModeOffClick() {
   edtFPS->setEnabled(false);
-  main_.SetAnimatorMode(false);
+  metronome_.SetAnimatorMode(false);
 }
 
 }  // namespace corvane

@@ -5,16 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "engine/engine.h"
+#include "engine/engine_settings.h"
 #include "presets/preset_list.h"
 #include "presets/preset_rhythm.h"
 #include "ui/common/user_prompts.h"
 
 namespace corvane {
 
-TfrmAskPresetName::TfrmAskPresetName(QWidget* owner, const PresetList& list,
+TfrmAskPresetName::TfrmAskPresetName(QWidget* owner, const PresetList& list, const EngineSettings& settings,
                                      std::function<void(const PresetChange&)> stored)
-    : QDialog(owner), list_(list), stored_(std::move(stored)) {
+    : QDialog(owner), list_(list), settings_(settings), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("frmAskPresetName"));
   setWindowTitle(QStringLiteral("New Preset"));
   setModal(true);
@@ -50,7 +50,7 @@ void TfrmAskPresetName::showEvent(QShowEvent* event) {
 
 void TfrmAskPresetName::OKBtnClick() {
   const std::string name = edtName->text().toStdString();
-  Preset current = PresetOfRhythm(name, Engine().Settings);
+  Preset current = PresetOfRhythm(name, settings_);
   if (const std::optional<size_t> found = list_.FindName(name)) {
     if (ShowMessage({this, kAppTitle, QStringLiteral("The preset already exists. Replace it?"), MsgIcon::Warning,
                      MsgButtons::OkCancel}) == MsgAnswer::Ok) {

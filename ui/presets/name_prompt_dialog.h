@@ -12,13 +12,15 @@ class QPushButton;
 namespace corvane {
 
 class PresetList;
+struct EngineSettings;
 
 class TfrmAskPresetName : public QDialog {
   Q_OBJECT
  public:
-  // stored: called with the change to make (an addition, or the replacing
-  // of a preset of that name).
-  TfrmAskPresetName(QWidget* owner, const PresetList& list, std::function<void(const PresetChange&)> stored);
+  // The rhythm of settings is stored; stored is called with the change to
+  // make (an addition, or the replacing of a preset of that name).
+  TfrmAskPresetName(QWidget* owner, const PresetList& list, const EngineSettings& settings,
+                    std::function<void(const PresetChange&)> stored);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -27,6 +29,7 @@ class TfrmAskPresetName : public QDialog {
   void OKBtnClick();
 
   const PresetList& list_;
+  const EngineSettings& settings_;
   std::function<void(const PresetChange&)> stored_;
   QLineEdit* edtName = nullptr;
   QPushButton* OKBtn = nullptr;

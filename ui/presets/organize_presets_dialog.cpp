@@ -13,14 +13,14 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "engine/engine.h"
+#include "engine/engine_settings.h"
 #include "ui/presets/edit_preset_dialog.h"
 #include "ui/presets/name_prompt_dialog.h"
 #include "presets/preset_rhythm.h"
 #include "ui/presets/preset_table_model.h"
 #include "base/app_paths.h"
 #include "ui/common/named_widget.h"
-#include "ui/main/main_window.h"
+#include "metronome/metronome.h"
 #include "ui/common/user_prompts.h"
 
 namespace corvane {
@@ -49,8 +49,8 @@ std::string DecimalPoint() { return QLocale().decimalPoint().toStdString(); }
 
 }  // namespace
 
-TfrmOrganizePresets::TfrmOrganizePresets(TfrmMain& main)
-    : QDialog(&main), main_(main), model_(std::make_unique<PresetTableModel>(list_)) {
+TfrmOrganizePresets::TfrmOrganizePresets(Metronome& metronome, QWidget* parent)
+    : QDialog(parent), metronome_(metronome), model_(std::make_unique<PresetTableModel>(list_)) {
   setObjectName(QStringLiteral("frmOrganizePresets"));
   setWindowTitle(QStringLiteral("User Presets"));
   QFont compact(QStringLiteral("Tahoma"));
@@ -219,10 +219,9 @@ void TfrmOrganizePresets::ApplySelected() {
     ShowSimpleMessage(QString::fromStdString(why), this);
     return;
   }
-  if (rhythm->tempo) main_.SetTempo(*rhythm->tempo, false);
-  EngineSettings& s = Engine().Settings;
-  s.ApplyRhythm({rhythm->meter.value_or(s.rhythm.Get().meter), rhythm->subbeats, rhythm->beatDivisor});
-  main_.RhythmApplied();
+  if (rhythm->tempo) metronome_.SetTempo(*rhythm->tempo, false);
+  const std::string meter = rhythm->meter.value_or(metronome_.Settings().rhythm.Get().meter);
+  metronome_.ApplyRhythm({meter, rhythm->subbeats, rhythm->beatDivisor}, RhythmSource::Preset);
 }
 
 void TfrmOrganizePresets::ListView1DblClick() {
@@ -239,7 +238,7 @@ void TfrmOrganizePresets::ListView1DblClick() {
                   QString::fromStdString(preset.meter), QString::fromStdString(preset.submeter),
                   static_cast<int>(std::clamp<long long>(*divisor, 0, 5)));
   editor.adjustSize();
-  editor.move(main_.geometry().center() - editor.rect().center());
+  if (parentWidget()) editor.move(parentWidget()->geometry().center() - editor.rect().center());
   if (editor.exec() == QDialog::Accepted) Changed({PresetChange::Kind::Replace, preset, editor.Edited()});
   ApplySelected();  // after OK and after Cancel alike
 }
@@ -252,7 +251,7 @@ void TfrmOrganizePresets::Delete1Click() {
 
 void TfrmOrganizePresets::btnSaveAsClick() {
   if (!namePrompt_)
-    namePrompt_ = new TfrmAskPresetName(this, list_, [this](const PresetChange& change) { Changed(change); });
+    namePrompt_ = new TfrmAskPresetName(this, list_, metronome_.Settings(), [this](const PresetChange& change) { Changed(change); });
   namePrompt_->adjustSize();
   if (const QScreen* screen = namePrompt_->screen())
     namePrompt_->move(screen->availableGeometry().center() - namePrompt_->rect().center());

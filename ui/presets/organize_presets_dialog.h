@@ -24,14 +24,15 @@ namespace corvane {
 
 class PresetTableModel;
 class TfrmAskPresetName;
-class TfrmMain;
+class Metronome;
 
 class TfrmOrganizePresets : public QDialog {
   Q_OBJECT
  public:
   // FormCreate: reads the presets file. An unreadable file is kept as
   // "zkpresets.xml.bad" and reported once; the list then starts empty.
-  explicit TfrmOrganizePresets(TfrmMain& main);
+  // Opens centred over parent, the main window.
+  TfrmOrganizePresets(Metronome& metronome, QWidget* parent);
   ~TfrmOrganizePresets() override;
 
 
@@ -59,7 +60,7 @@ class TfrmOrganizePresets : public QDialog {
   void Changed(const PresetChange& change);
   void ReloadIfChangedOnDisk();
 
-  TfrmMain& main_;
+  Metronome& metronome_;
   NameCollation collation_;
   PresetList list_{collation_};
   std::unique_ptr<PresetTableModel> model_;

@@ -1,0 +1,245 @@
+#include "metronome/metronome.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/audio_engine.h"
+#include "engine/engine_limits.h"
+#include "engine/meter.h"
+#include "metronome/global_input.h"
+#include "metronome/slider_geometry.h"
+
+namespace corvane {
+
+Metronome::Metronome(AudioEngine& engine, UiSettings& ui) : engine_(engine), ui_(ui) {}
+
+Metronome::~Metronome() = default;
+
+EngineSettings& Metronome::Settings() { return engine_.Settings(); }
+const EngineSettings& Metronome::Settings() const { return engine_.Settings(); }
+
+void Metronome::SetSystemInputs(GlobalHotKey* hotKey, GamepadCapture* gamepad) {
+  hotKey_ = hotKey;
+  gamepad_ = gamepad;
+}
+
+void Metronome::ApplyStoredOptions() {
+  EngineSettings& s = Settings();
+  SetTempoLimits(ui_.minBpm, ui_.maxBpm);
+  SetTempo(s.BPM, false);
+  if (ui_.gamepadOn && gamepad_) gamepad_->Capture();
+  // The levels move in whole decibels, 0 to -30.
+  for (std::atomic<double>* ratio : {&s.VolRatioDownbeat, &s.VolRatioBeat, &s.VolRatioSubbeat, &s.VolRatioBell}) {
+    const double decibels = std::clamp(-std::nearbyint(20 * std::log10(ratio->load())), 0.0, 30.0);
+    ratio->store(std::pow(10.0, -decibels / 20.0));
+  }
+  if (ui_.bufferSizeFactor != 4) ChangeBufferSizeFactor(ui_.bufferSizeFactor, engine_.SelectedDeviceGuidText());
+  engine_.SetMasterPan(std::clamp(s.MasterPan.load(), -10000, 10000));
+  SetAnimatorMode(ui_.animatorMode);
+  if (hotKey_) hotKey_->Register(ui_.hotKeyModifiers);
+}
+
+void Metronome::Shutdown(SettingsStore& store) {
+  if (shutDown_) return;
+  shutDown_ = true;
+  StopTapping();
+  engine_.EngineShutdown(store);
+  if (hotKey_) hotKey_->Unregister();
+  SaveUiSettings(ui_, store);
+}
+
+// ---- tempo and volume ----------------------------------------------------------
+
+void Metronome::SetTempo(double b, bool checklimits) {
+  EngineSettings& s = Settings();
+  if (std::isnan(b)) return;  // nothing sensible to play; keep the tempo
+  if (checklimits) {
+    b = std::max(std::min(b, s.MaxBPM.load()), s.MinBPM.load());
+  } else {
+    b = ClampTempo(b);
+  }
+  s.BPM = b;
+  practiceLog_.TempoPlayed(b);
+  View().TempoChanged();
+}
+
+void Metronome::SetVolume(int v) {
+  engine_.SetMasterVolume(ClampVolume(v));
+  View().VolumeChanged();
+}
+
+void Metronome::DoubleTempo() { SetTempo(DoubledTempo(Settings().BPM), false); }
+void Metronome::HalveTempo() { SetTempo(HalvedTempo(Settings().BPM), false); }
+
+void Metronome::Wheel(int delta, bool volume, bool scrollBegins) {
+  if (IsTapping()) StopTapping();
+  if (scrollBegins) wheelNotches_.Reset();
+  if (volume) {
+    SetVolume(Settings().MasterVol + delta);
+  } else if (const int notches = wheelNotches_.Add(delta)) {
+    SetTempo(Settings().BPM + notches, false);  // one beat per minute a notch; less than a notch waits for more
+  }
+}
+
+void Metronome::GamepadMoved(int x, int y) {
+  const EngineSettings& s = Settings();
+  if (x == 0) SetTempo(s.BPM - 4, true);
+  if (x == 65535) SetTempo(s.BPM + 4, true);
+  if (y == 0) SetVolume(s.MasterVol + 250);
+  if (y == 65535) SetVolume(s.MasterVol - 250);
+}
+
+// ---- transport ---------------------------------------------------------------------
+
+bool Metronome::IsPlaying() const { return engine_.IsPlaying(); }
+
+void Metronome::StartStop() {
+  if (!engine_.OutputReady()) {
+    View().Say(kNoDevice);
+    return;
+  }
+  if (IsPlaying()) {
+    engine_.StopAndWait();
+    TransportShown(false);
+  } else {
+    if (IsTapping()) StopTapping();
+    engine_.StartPlayback();
+    TransportShown(true);
+  }
+}
+
+void Metronome::PlaybackEnded(uint32_t serial) {
+  // A start after the fade-out's end and before this call keeps its picture.
+  if (serial == engine_.PlaybackSerial()) TransportShown(false);
+}
+
+void Metronome::PlaybackFailed(uint32_t serial) {
+  if (serial != engine_.PlaybackSerial()) return;
+  TransportShown(false);
+  View().Say(kNoDevice);
+}
+
+int64_t Metronome::NowMs() const {
+  if (practiceClock_) return practiceClock_();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void Metronome::TransportShown(bool running) {
+  View().TransportChanged(running);
+  const int64_t now = NowMs();
+  if (running) {
+    View().PracticeResumed();
+    // The trainer plays from its own start tempo, whatever the slider says.
+    const auto practice = Settings().Practice.Load();
+    practiceLog_.Started(now, practice->trainer.on ? ClampTempo(practice->trainer.start) : Settings().BPM.load());
+    return;
+  }
+  if (!practiceLog_.Playing()) return;
+  practiceLog_.Stopped(now);
+  if (!practiceLog_.WorthALine()) return;
+  View().OfferPractice("Practised " + std::to_string(MinutesPlayed(practiceLog_)) + " min at " +
+                       TempoRangeText(practiceLog_) + " BPM.");
+}
+
+// ---- rhythm --------------------------------------------------------------------------
+
+void Metronome::ApplyRhythm(const Rhythm& rhythm, RhythmSource source) {
+  Settings().ApplyRhythm(rhythm);
+  View().RhythmChanged(source);
+}
+
+void Metronome::RunRhythmCommand(RhythmCommand command) {
+  ApplyRhythm(RhythmAfter(command, Settings().rhythm.Get()), RhythmSource::Command);
+}
+
+// ---- tap tempo -------------------------------------------------------------------------
+
+void Metronome::TapPress() {
+  if (IsPlaying()) StartStop();
+  if (!IsTapping()) {
+    tapSequence_ = std::make_unique<TapSequence>();
+    ++tapGeneration_;
+    View().TappingChanged(true);
+  }
+  RegisterTap();
+}
+
+void Metronome::StopTapping() {
+  View().TappingChanged(false);
+  View().DisarmTapTimeout();  // a tick in progress is waited for; its posted end is ignored
+  tapSequence_.reset();
+}
+
+void Metronome::TapTimedOut(int generation) {
+  if (generation == tapGeneration_ && IsTapping()) StopTapping();
+}
+
+void Metronome::RegisterTap() {
+  const std::optional<double> tempo = tapSequence_->RegisterTap(tapClock_(), ui_.tapPrecision);
+  if (tempo) SetTempo(*tempo, true);
+  if (tempo || tapSequence_->Taps() == 1) {
+    // Three beats from this tap; a lone tap waits three beats of the slowest
+    // tempo, so that a stray tap never averages into the next sequence.
+    View().ArmTapTimeout(TapTimeoutMs(tempo ? Settings().BPM.load() : Settings().MinBPM.load()), tapGeneration_);
+  }
+  View().Tapped();
+  engine_.PlayTap();
+}
+
+// ---- options that act at once -----------------------------------------------------------
+
+void Metronome::SetTempoLimits(double minBpm, double maxBpm) {
+  EngineSettings& s = Settings();
+  corvane::SetTempoLimits(s, minBpm, maxBpm);
+  ui_.minBpm = static_cast<int>(s.MinBPM.load());
+  ui_.maxBpm = static_cast<int>(s.MaxBPM.load());
+}
+
+void Metronome::SetAnimatorMode(bool on) {
+  ui_.animatorMode = on;
+  View().AnimatorModeChanged(on);
+  if (on) ApplyRhythm({"x", "", 1}, RhythmSource::Options);  // the animator counts single beats
+}
+
+void Metronome::SetGamepadOn(bool on) {
+  ui_.gamepadOn = on;
+  if (!gamepad_) return;
+  if (on)
+    gamepad_->Capture();
+  else
+    gamepad_->Release();
+}
+
+void Metronome::SetHotKeyModifiers(int modifiers) {
+  ui_.hotKeyModifiers = modifiers & 3;
+  if (!hotKey_) return;
+  hotKey_->Unregister();
+  hotKey_->Register(ui_.hotKeyModifiers);
+}
+
+void Metronome::ChangeOutputDevice(const std::string& deviceGuidText) {
+  TransportShown(false);  // reopening the device ends the stream
+  engine_.ChangeOutputDevice(deviceGuidText);
+}
+
+void Metronome::ChangeBufferSizeFactor(int factor, const std::string& deviceGuidText) {
+  ui_.bufferSizeFactor = std::clamp(factor, 2, 7);
+  engine_.ChangeBufferSizeFactor(ui_.bufferSizeFactor, deviceGuidText);
+  TransportShown(IsPlaying());
+}
+
+// ---- practice -----------------------------------------------------------------------------
+
+void Metronome::ApplyPractice(const PracticeSettings& values, SettingsStore& store) {
+  Settings().Practice.Set(values);
+  SavePracticeSettings(values, store);
+}
+
+std::string Metronome::PracticeDiaryLine(int year, int month, int day) const {
+  const Rhythm rhythm = Settings().rhythm.Get();
+  return DiaryLine(year, month, day, practiceLog_, MeterFormula(rhythm.meter, rhythm.divisor));
+}
+
+}  // namespace corvane

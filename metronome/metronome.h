@@ -1,0 +1,148 @@
+#pragma once
+// The metronome's controller: what the main window decides, without the
+// window. Every tempo change goes through SetTempo and every volume change
+// through SetVolume; the transport, the rhythm, the tap sequence, the
+// trainer's tempo, the options that act at once and the system-wide inputs
+// (start key, gamepad) end here. The window is its view: it draws what the
+// controller says and hands it the user's input; dialogs take the
+// controller, never the window.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine_settings.h"
+#include "metronome/practice_log.h"
+#include "metronome/rhythm_commands.h"
+#include "metronome/tap_tempo.h"
+#include "metronome/ui_settings.h"
+#include "metronome/wheel_notches.h"
+
+namespace corvane {
+
+class AudioEngine;
+class GamepadCapture;
+class GlobalHotKey;
+class SettingsStore;
+
+// Who changed the rhythm: the meter editor follows every change but its own,
+// and takes the focus only for a change made from the main window.
+enum class RhythmSource { Command, Preset, Editor, Options };
+
+// What the controller tells its view.
+class MetronomeView {
+ public:
+  virtual ~MetronomeView() = default;
+  virtual void TempoChanged() {}                       // the tempo knob and the display
+  virtual void VolumeChanged() {}                      // the volume knob
+  virtual void TransportChanged(bool /*running*/) {}   // the start/stop picture
+  virtual void RhythmChanged(RhythmSource /*source*/) {}
+  virtual void AnimatorModeChanged(bool /*on*/) {}     // the display's look
+  virtual void TappingChanged(bool /*tapping*/) {}     // the TAP label
+  virtual void Tapped() {}                             // the flasher's tap flash
+  // The tap sequence ends after `ms` unless another tap comes: the view's
+  // timer calls TapTimedOut(generation) then.
+  virtual void ArmTapTimeout(uint32_t /*ms*/, int /*generation*/) {}
+  virtual void DisarmTapTimeout() {}
+  virtual void Say(const std::string& /*text*/) {}     // a plain message box
+  // A practice of at least a minute ended: a line offers it to the diary.
+  virtual void OfferPractice(const std::string& /*summary*/) {}
+  virtual void PracticeResumed() {}                    // the offer goes away
+};
+
+class Metronome {
+ public:
+  static constexpr const char* kNoDevice = "The device has not been initialized. No sound.";
+
+  Metronome(AudioEngine& engine, UiSettings& ui);
+  ~Metronome();
+  Metronome(const Metronome&) = delete;
+  Metronome& operator=(const Metronome&) = delete;
+
+  void SetView(MetronomeView* view) { view_ = view; }
+  // The platform's start key and gamepad; either may be missing.
+  void SetSystemInputs(GlobalHotKey* hotKey, GamepadCapture* gamepad);
+  AudioEngine& Engine() { return engine_; }
+  const AudioEngine& Engine() const { return engine_; }
+  EngineSettings& Settings();
+  const EngineSettings& Settings() const;
+  UiSettings& Ui() { return ui_; }
+  const UiSettings& Ui() const { return ui_; }
+
+  // What the stored options do at start: the tempo limits, the levels held
+  // to whole decibels, the buffer size, the balance, the animator's mode,
+  // the gamepad and the start key.
+  void ApplyStoredOptions();
+  // At close: the start key is given back, the engine stops and saves, and
+  // the options are written. Runs once.
+  void Shutdown(SettingsStore& store);
+
+  // Tempo and volume.
+  void SetTempo(double b, bool checklimits);
+  void SetVolume(int v);
+  void DoubleTempo();
+  void HalveTempo();
+  // A wheel turn: delta in eighths of a degree (a notch is 120); with Ctrl
+  // the volume. A new scroll starts the notch count afresh.
+  void Wheel(int delta, bool volume, bool scrollBegins);
+  void GamepadMoved(int x, int y);
+  void TrainerTempo(double bpm) { SetTempo(bpm, false); }
+
+  // Transport.
+  void StartStop();
+  void HotKeyPressed() { StartStop(); }
+  void GamepadButtonPressed() { StartStop(); }
+  bool IsPlaying() const;
+  // The fade-out ended playback number serial; the device would not play.
+  void PlaybackEnded(uint32_t serial);
+  void PlaybackFailed(uint32_t serial);
+
+  // Rhythm: the one way it changes, published whole and shown once.
+  void ApplyRhythm(const Rhythm& rhythm, RhythmSource source);
+  void RunRhythmCommand(RhythmCommand command);
+
+  // Tap tempo.
+  void TapPress();
+  bool IsTapping() const { return tapSequence_ != nullptr; }
+  void StopTapping();
+  void TapTimedOut(int generation);
+  void SetTapClock(std::function<uint32_t()> clock) { tapClock_ = std::move(clock); }
+
+  // The options that act at once.
+  void SetTempoLimits(double minBpm, double maxBpm);  // held, then the tempo within them
+  void SetAnimatorMode(bool on);                      // on: single beats
+  void SetGamepadOn(bool on);
+  void SetHotKeyModifiers(int modifiers);
+  void ChangeOutputDevice(const std::string& deviceGuidText);  // ends the playback
+  void ChangeBufferSizeFactor(int factor, const std::string& deviceGuidText);
+
+  // The practice tools and their log.
+  void ApplyPractice(const PracticeSettings& values, SettingsStore& store);
+  const PracticeLog& Practice() const { return practiceLog_; }
+  void SetPracticeClock(std::function<int64_t()> clock) { practiceClock_ = std::move(clock); }
+  std::string PracticeDiaryLine(int year, int month, int day) const;
+  void PracticeLineAdded() { practiceLog_.Clear(); }
+
+ private:
+  void TransportShown(bool running);
+  void RegisterTap();
+  int64_t NowMs() const;
+  MetronomeView& View() { return view_ ? *view_ : noView_; }
+
+  AudioEngine& engine_;
+  UiSettings& ui_;
+  MetronomeView* view_ = nullptr;
+  MetronomeView noView_;
+  GlobalHotKey* hotKey_ = nullptr;
+  GamepadCapture* gamepad_ = nullptr;
+  bool shutDown_ = false;
+
+  WheelNotches wheelNotches_;
+  std::unique_ptr<TapSequence> tapSequence_;
+  int tapGeneration_ = 0;
+  std::function<uint32_t()> tapClock_ = MillisecondTicks;
+  PracticeLog practiceLog_;
+  std::function<int64_t()> practiceClock_;  // milliseconds; the steady clock unless a test sets one
+};
+
+}  // namespace corvane

@@ -1,0 +1,33 @@
+#pragma once
+// The options' own values: what the options dialog edits beside the engine's
+// settings. Read at start with the engine's, written at close, so that they
+// take effect without the dialog being built, and nobody asks the dialog.
+#include <cstdint>
+#include <string>
+
+#include "metronome/tap_tempo.h"
+
+namespace corvane {
+
+class SettingsStore;
+
+struct UiSettings {
+  // The flasher's colours (0x00BBGGRR).
+  uint32_t colorAccented = 0x0000FF, colorNormal = 0x00FF00, colorTapped = 0x00FFFF;
+  int fadeAmount = 1;     // stored, shown; the flasher's fade is fixed
+  int flashSpeed = 20;    // the same
+  TapPrecision tapPrecision = TapPrecision::Integer;
+  bool gamepadOn = true;
+  bool animatorMode = false;
+  std::string framesPerSecond = "24";  // the animator's frames a second, as typed
+  int hotKeyModifiers = 1;             // 1 Alt, 2 Ctrl, 3 both, 0 none
+  int bufferSizeFactor = 4;            // the output buffer, in 8,192 bytes (2..7)
+  int minBpm = 40, maxBpm = 208;       // the tempo slider's ends, as stored
+  bool dontShowFlasherHint = false;    // the flasher's closing hint: "Don't show me again"
+};
+
+// Each value held to the range its control shows.
+UiSettings LoadUiSettings(const SettingsStore& store);
+void SaveUiSettings(const UiSettings& ui, SettingsStore& store);
+
+}  // namespace corvane
