@@ -53,6 +53,11 @@ std::string DescribeResult(uint32_t code) {
   return "Unrecognized Error";
 }
 
+std::string Result::Message() const {
+  if (Ok()) return {};
+  return reason_.empty() ? DescribeResult(code_) : DescribeResult(code_) + " (" + reason_ + ")";
+}
+
 bool CheckHR(uint32_t code, std::string_view text) {
   if (code == 0) return false;
   char hex[9];

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 namespace corvane {
 
 // Writes one diagnostic line (to standard error unless a sink is installed).
@@ -38,5 +40,6 @@ std::string DescribeResult(uint32_t code);
 // When code is not 0, writes "text [HR=XXXXXXXX] description". Returns true
 // when code is not 0 (a failure); the caller keeps the code it needs.
 bool CheckHR(uint32_t code, std::string_view text);
+inline bool CheckHR(const Result& result, std::string_view text) { return CheckHR(result.Code(), text); }
 
 }  // namespace corvane

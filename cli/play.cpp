@@ -81,8 +81,10 @@ int Devices(ArgReader& args) {
   if (!args.Done()) throw UsageError("devices takes no options");
   SdlAudioBackend backend;
   std::vector<AudioDeviceInfo> devices;
-  if (uint32_t code = backend.EnumerateDevices(&devices); code != 0 || devices.empty()) {
-    std::fprintf(stderr, "corvane-cli: no audio output device (%s)\n", DescribeResult(code).c_str());
+  Result listed = backend.EnumerateDevices(&devices);
+  if (listed.Ok() && devices.empty()) listed = rc::NoAudioDevice;
+  if (listed.Failed()) {
+    std::fprintf(stderr, "corvane-cli: no audio output device (%s)\n", listed.Message().c_str());
     return 1;
   }
   for (const AudioDeviceInfo& d : devices) std::printf("%s %s\n", d.id.c_str(), d.name.c_str());
@@ -131,7 +133,7 @@ int Play(ArgReader& args) {
   engine.EngineStartup(store);
   if (!engine.OutputReady()) {
     std::fprintf(stderr, "corvane-cli: no sound: the audio output could not be opened (%s)\n",
-                 DescribeResult(engine.OutputInitError()).c_str());
+                 engine.OutputInitResult().Message().c_str());
     engine.EngineShutdown(store);
     return 1;
   }

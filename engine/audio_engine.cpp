@@ -14,8 +14,10 @@ namespace corvane {
 namespace {
 constexpr uint32_t kTapBufferBytes = 8192;
 
+// Level, balance and the tap are best effort: a device that refuses one
+// plays on as it was, and the next change tries again.
 void ApplyVolume(SoundBuffer* buffer, int volume) {
-  if (buffer) buffer->SetVolume(volume <= -3000 ? kSilentVolume : volume);
+  if (buffer) (void)buffer->SetVolume(volume <= -3000 ? kSilentVolume : volume);
 }
 }  // namespace
 
@@ -61,17 +63,17 @@ void AudioEngine::InitOutput(const std::string& deviceGuidText) {
     return;
   }
   const std::string& id = deviceGuidTexts_[static_cast<size_t>(selectedDevice_)];
-  if (const uint32_t code = backend_->OpenDevice(id, &device_); CheckHR(code, "Failed to initialize DirectSound driver")) {
+  if (Result opened = backend_->OpenDevice(id, &device_); CheckHR(opened, "Failed to initialize DirectSound driver")) {
     outputReady_ = false;
-    outputInitError_ = code;
+    outputInitError_ = std::move(opened);
     device_.reset();
     return;
   }
   const uint32_t size = static_cast<uint32_t>(std::clamp(settings_.BufferSize.load(), 16384, 57344));
-  if (const uint32_t code = device_->CreateBuffer(size, &streamBuffer_); CheckHR(code, "Failed creating a sound buffer")) {
+  if (Result created = device_->CreateBuffer(size, &streamBuffer_); CheckHR(created, "Failed creating a sound buffer")) {
     // Without a streaming buffer nothing can play.
     outputReady_ = false;
-    outputInitError_ = code;
+    outputInitError_ = std::move(created);
   }
   CheckHR(device_->CreateBuffer(kTapBufferBytes, &tapBuffer_), "Failed creating sound buffer for Tap sound");
   // Filled whenever the output is created: a new device or buffer size must
@@ -86,6 +88,7 @@ void AudioEngine::ReleaseOutput() {
   tapBuffer_.reset();
   streamBuffer_.reset();
   device_.reset();
+  outputReady_ = false;  // nothing to play on until the output is opened again
 }
 
 void AudioEngine::FillTapBuffer() {
@@ -100,7 +103,7 @@ void AudioEngine::FillTapBuffer() {
 }
 
 void AudioEngine::PlayTap() {
-  if (tapBuffer_) tapBuffer_->Play(false);
+  if (tapBuffer_) (void)tapBuffer_->Play(false);
 }
 
 void AudioEngine::SetMasterVolume(int volume) {
@@ -122,8 +125,8 @@ std::optional<std::string> AudioEngine::ChooseSound(SoundSlot slot, const std::s
 
 void AudioEngine::SetMasterPan(int pan) {
   settings_.MasterPan = pan;
-  if (streamBuffer_) streamBuffer_->SetPan(pan);
-  if (tapBuffer_) tapBuffer_->SetPan(pan);
+  if (streamBuffer_) (void)streamBuffer_->SetPan(pan);
+  if (tapBuffer_) (void)tapBuffer_->SetPan(pan);
 }
 
 void AudioEngine::ChangeOutputDevice(const std::string& deviceGuidText) {

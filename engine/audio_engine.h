@@ -66,7 +66,8 @@ class AudioEngine {
   std::optional<std::string> ChooseSound(SoundSlot slot, const std::string& fileName);
 
   bool OutputReady() const { return outputReady_; }
-  uint32_t OutputInitError() const { return outputInitError_; }
+  uint32_t OutputInitError() const { return outputInitError_.Code(); }
+  const Result& OutputInitResult() const { return outputInitError_; }  // with the device's own reason
   std::string SelectedDeviceGuidText() const;
   const std::vector<std::string>& DeviceGuidTexts() const { return deviceGuidTexts_; }
   const std::vector<std::string>& DeviceNames() const { return deviceNames_; }
@@ -97,7 +98,7 @@ class AudioEngine {
   std::vector<std::string> deviceNames_;
   int16_t selectedDevice_ = 0;
   bool outputReady_ = false;
-  uint32_t outputInitError_ = 0;
+  Result outputInitError_;
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<SoundBuffer> streamBuffer_;  // replaced only while no thread plays it
   std::unique_ptr<SoundBuffer> tapBuffer_;

@@ -17,55 +17,55 @@ float Attenuation(int32_t hundredthsDb) {
 }
 }  // namespace
 
-uint32_t SoundBuffer::Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes) {
+Result SoundBuffer::Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes) {
   if (!region || !regionBytes) return rc::InvalidArg;
   *region = nullptr;
   *regionBytes = 0;
   if (offset % kBytesPerSample || length % kBytesPerSample || uint64_t{offset} + length > size_) return rc::InvalidArg;
-  if (const uint32_t code = DoLock(offset, length, region)) {
+  if (Result locked = DoLock(offset, length, region); locked.Failed()) {
     *region = nullptr;
-    return code;
+    return locked;
   }
   *regionBytes = length;
   return rc::Ok;
 }
 
-uint32_t SoundBuffer::Unlock(int16_t* region, uint32_t regionBytes) {
+Result SoundBuffer::Unlock(int16_t* region, uint32_t regionBytes) {
   if (!region) return rc::InvalidArg;
   return DoUnlock(region, regionBytes);
 }
 
-uint32_t SoundBuffer::SetCurrentPosition(uint32_t byteOffset) {
+Result SoundBuffer::SetCurrentPosition(uint32_t byteOffset) {
   if (byteOffset >= size_ || byteOffset % kBytesPerSample) return rc::InvalidArg;
   return DoSetCurrentPosition(byteOffset);
 }
 
-uint32_t SoundBuffer::GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
+Result SoundBuffer::GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
   uint32_t play = 0, write = 0;
-  const uint32_t code = DoGetCurrentPosition(&play, &write);
+  Result result = DoGetCurrentPosition(&play, &write);
   if (playCursor) *playCursor = play;
   if (writeCursor) *writeCursor = write;
-  return code;
+  return result;
 }
 
-uint32_t SoundBuffer::SetVolume(int32_t volume) { return DoSetVolume(std::clamp(volume, kSilentVolume, 0)); }
+Result SoundBuffer::SetVolume(int32_t volume) { return DoSetVolume(std::clamp(volume, kSilentVolume, 0)); }
 
-uint32_t SoundBuffer::SetPan(int32_t pan) { return DoSetPan(std::clamp(pan, -10000, 10000)); }
+Result SoundBuffer::SetPan(int32_t pan) { return DoSetPan(std::clamp(pan, -10000, 10000)); }
 
-uint32_t AudioDevice::CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) {
+Result AudioDevice::CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) {
   if (!buffer || bytes == 0 || bytes % kBytesPerSample) return rc::InvalidArg;
   return DoCreateBuffer(bytes, buffer);
 }
 
-uint32_t AudioBackend::EnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
+Result AudioBackend::EnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
   if (!devices) return rc::InvalidArg;
   devices->clear();
-  const uint32_t code = DoEnumerateDevices(devices);
-  if (code) devices->clear();
-  return code;
+  Result listed = DoEnumerateDevices(devices);
+  if (listed.Failed()) devices->clear();
+  return listed;
 }
 
-uint32_t AudioBackend::OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
+Result AudioBackend::OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
   if (!device) return rc::InvalidArg;
   return DoOpenDevice(id, device);
 }

@@ -3,11 +3,14 @@
 // small so that every platform can provide it. A device is opened by its
 // identifier text; it carries looping and one-shot buffers of mono 16-bit
 // 44,100 Hz samples with lock, unlock, play, stop, cursors, volume and pan.
-// Every operation returns a result code (0 for success, see diagnostics.h).
+// Every operation returns a Result: success, or a code (see diagnostics.h)
+// with the layer's own account of the failure where it has one.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "base/result.h"
 
 namespace corvane {
 
@@ -38,17 +41,17 @@ class SoundBuffer {
 
   // One writable region of length bytes at offset (never wrapping), both on
   // sample boundaries.
-  uint32_t Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes);
-  uint32_t Unlock(int16_t* region, uint32_t regionBytes);
+  Result Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes);
+  Result Unlock(int16_t* region, uint32_t regionBytes);
 
-  uint32_t SetCurrentPosition(uint32_t byteOffset);  // below Size()
-  uint32_t Play(bool looping) { return DoPlay(looping); }
-  uint32_t Stop() { return DoStop(); }
+  Result SetCurrentPosition(uint32_t byteOffset);  // below Size()
+  Result Play(bool looping) { return DoPlay(looping); }
+  Result Stop() { return DoStop(); }
   // playCursor: the byte now audible, as near as the layer can tell.
   // writeCursor: the next byte the device will take; everything before it
   // (back to the play cursor) is already on its way, everything after it may
   // still be written. Either may be null.
-  uint32_t GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor);
+  Result GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor);
 
   // The most bytes the device takes from the buffer at once (its period),
   // so that a refill is never late; 0 when the device takes them smoothly.
@@ -61,20 +64,20 @@ class SoundBuffer {
   bool WakeOnHalfTaken(Wakeable* sleeper) { return DoWakeOnHalfTaken(sleeper); }
 
   // Hundredths of a decibel, 0 to -10000 (silence); held within that range.
-  uint32_t SetVolume(int32_t volume);
+  Result SetVolume(int32_t volume);
   // -10000 (left only) to 10000 (right only): the other side is attenuated
   // by that many hundredths of a decibel. Held within that range.
-  uint32_t SetPan(int32_t pan);
+  Result SetPan(int32_t pan);
 
  private:
-  virtual uint32_t DoLock(uint32_t offset, uint32_t length, int16_t** region) = 0;
-  virtual uint32_t DoUnlock(int16_t* region, uint32_t regionBytes) = 0;
-  virtual uint32_t DoSetCurrentPosition(uint32_t byteOffset) = 0;
-  virtual uint32_t DoPlay(bool looping) = 0;
-  virtual uint32_t DoStop() = 0;
-  virtual uint32_t DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) = 0;
-  virtual uint32_t DoSetVolume(int32_t volume) = 0;
-  virtual uint32_t DoSetPan(int32_t pan) = 0;
+  virtual Result DoLock(uint32_t offset, uint32_t length, int16_t** region) = 0;
+  virtual Result DoUnlock(int16_t* region, uint32_t regionBytes) = 0;
+  virtual Result DoSetCurrentPosition(uint32_t byteOffset) = 0;
+  virtual Result DoPlay(bool looping) = 0;
+  virtual Result DoStop() = 0;
+  virtual Result DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) = 0;
+  virtual Result DoSetVolume(int32_t volume) = 0;
+  virtual Result DoSetPan(int32_t pan) = 0;
   virtual uint32_t DoHandoverBytes() const { return 0; }
   virtual bool DoWakeOnHalfTaken(Wakeable*) { return false; }
 
@@ -85,23 +88,23 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
   // A buffer of a whole, non-zero number of samples.
-  uint32_t CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer);
+  Result CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer);
 
  private:
-  virtual uint32_t DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) = 0;
+  virtual Result DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) = 0;
 };
 
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   // The output devices, the system's default first. A failure leaves the list empty.
-  uint32_t EnumerateDevices(std::vector<AudioDeviceInfo>* devices);
+  Result EnumerateDevices(std::vector<AudioDeviceInfo>* devices);
   // A device by its identifier; kDefaultDeviceId is the system's default.
-  uint32_t OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device);
+  Result OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device);
 
  private:
-  virtual uint32_t DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) = 0;
-  virtual uint32_t DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) = 0;
+  virtual Result DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) = 0;
+  virtual Result DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) = 0;
 };
 
 // Linear gains of the two channels for a volume and a pan in the units above.

@@ -11,7 +11,7 @@ class VirtualDevice : public AudioDevice {
   explicit VirtualDevice(VirtualAudioBackend& owner) : owner_(owner) {}
 
  private:
-  uint32_t DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) override {
+  Result DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) override {
     if (uint32_t code = owner_.failCreateBuffer.load()) return code;
     *buffer = std::make_unique<VirtualSoundBuffer>(owner_, bytes);
     return rc::Ok;
@@ -31,24 +31,24 @@ VirtualSoundBuffer::~VirtualSoundBuffer() {
   std::erase(owner_.buffers_, this);
 }
 
-uint32_t VirtualSoundBuffer::DoLock(uint32_t offset, uint32_t, int16_t** region) {
+Result VirtualSoundBuffer::DoLock(uint32_t offset, uint32_t, int16_t** region) {
   ++locks;
   if (failLock) return rc::LockFailed;
   *region = data_.data() + offset / 2;
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::DoUnlock(int16_t*, uint32_t) {
+Result VirtualSoundBuffer::DoUnlock(int16_t*, uint32_t) {
   unlocks_.fetch_add(1, std::memory_order_release);
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::DoSetCurrentPosition(uint32_t byteOffset) {
+Result VirtualSoundBuffer::DoSetCurrentPosition(uint32_t byteOffset) {
   position_.store(byteOffset / 2, std::memory_order_release);
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::DoPlay(bool looping) {
+Result VirtualSoundBuffer::DoPlay(bool looping) {
   if (failPlay) return rc::InvalidCall;
   looping_.store(looping);
   playing_.store(true, std::memory_order_release);
@@ -61,24 +61,24 @@ bool VirtualSoundBuffer::DoWakeOnHalfTaken(Wakeable* sleeper) {
   return true;
 }
 
-uint32_t VirtualSoundBuffer::DoStop() {
+Result VirtualSoundBuffer::DoStop() {
   playing_.store(false, std::memory_order_release);
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
+Result VirtualSoundBuffer::DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
   const uint32_t bytes = position_.load(std::memory_order_acquire) * 2;
   *playCursor = bytes;
   *writeCursor = bytes;
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::DoSetVolume(int32_t volume) {
+Result VirtualSoundBuffer::DoSetVolume(int32_t volume) {
   volume_ = volume;
   return rc::Ok;
 }
 
-uint32_t VirtualSoundBuffer::DoSetPan(int32_t pan) {
+Result VirtualSoundBuffer::DoSetPan(int32_t pan) {
   pan_ = pan;
   return rc::Ok;
 }
@@ -106,14 +106,14 @@ std::vector<int16_t> VirtualSoundBuffer::Contents() const {
 
 VirtualAudioBackend::VirtualAudioBackend(std::vector<std::string> deviceNames) : names_(std::move(deviceNames)) {}
 
-uint32_t VirtualAudioBackend::DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
+Result VirtualAudioBackend::DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
   if (uint32_t code = failEnumerate.load()) return code;
   devices->push_back({kDefaultDeviceId, "Default output"});
   for (const std::string& name : names_) devices->push_back({DeviceIdFromName(name), name + " [virtual]"});
   return rc::Ok;
 }
 
-uint32_t VirtualAudioBackend::DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
+Result VirtualAudioBackend::DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
   if (uint32_t code = failOpen.load()) return code;
   {
     std::lock_guard lock(mutex_);

@@ -31,14 +31,14 @@ class VirtualSoundBuffer : public SoundBuffer {
   std::atomic<int> locks{0};
 
  private:
-  uint32_t DoLock(uint32_t offset, uint32_t length, int16_t** region) override;
-  uint32_t DoUnlock(int16_t* region, uint32_t regionBytes) override;
-  uint32_t DoSetCurrentPosition(uint32_t byteOffset) override;
-  uint32_t DoPlay(bool looping) override;
-  uint32_t DoStop() override;
-  uint32_t DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
-  uint32_t DoSetVolume(int32_t volume) override;
-  uint32_t DoSetPan(int32_t pan) override;
+  Result DoLock(uint32_t offset, uint32_t length, int16_t** region) override;
+  Result DoUnlock(int16_t* region, uint32_t regionBytes) override;
+  Result DoSetCurrentPosition(uint32_t byteOffset) override;
+  Result DoPlay(bool looping) override;
+  Result DoStop() override;
+  Result DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
+  Result DoSetVolume(int32_t volume) override;
+  Result DoSetPan(int32_t pan) override;
   uint32_t DoHandoverBytes() const override { return periodFrames.load() * 2; }
   bool DoWakeOnHalfTaken(Wakeable* sleeper) override;
 
@@ -67,8 +67,8 @@ class VirtualAudioBackend : public AudioBackend {
   std::atomic<uint32_t> failCreateBuffer{0};
 
  private:
-  uint32_t DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
-  uint32_t DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
+  Result DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
+  Result DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
 
   friend class VirtualSoundBuffer;
   friend class VirtualDevice;

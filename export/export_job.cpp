@@ -24,6 +24,13 @@ int Percent(uint64_t written, uint64_t total) {
 
 ExportOutcome Failed(std::string why) { return {ExportOutcome::Status::Failed, std::move(why)}; }
 
+// "error 3", or "error 3: what the encoder said".
+std::string EncoderError(const Result& result) {
+  std::string text = "error " + std::to_string(result.Code());
+  if (!result.Reason().empty()) text += ": " + result.Reason();
+  return text;
+}
+
 ExportOutcome WriteError(const OutputFile& file) {
   return Failed("The file could not be written: " + file.Error() + ".");
 }
@@ -73,20 +80,21 @@ ExportOutcome ExportMp3(const ExportRequest& r, OfflineRender& render, Mp3Encode
   if (!opened) return Failed("The file could not be created: " + error + ".");
   OutputFile& file = *opened;
   uint32_t chunk = 0, outputBytes = 0;
-  if (const uint32_t code = encoder.InitStream(&chunk, &outputBytes)) {
+  if (const Result started = encoder.InitStream(&chunk, &outputBytes); started.Failed()) {
     DebugStr("Error initializing mp3 stream");
-    return Failed("The MP3 encoder could not start (error " + std::to_string(code) + ").");
+    return Failed("The MP3 encoder could not start (" + EncoderError(started) + ").");
   }
   std::vector<uint8_t> out(outputBytes);
   uint64_t written = 0;
   bool cancelled = false;
-  uint32_t failure = 0;
+  Result failure;
   // Exactly the samples asked for: the info frame tells players where the
   // last chunk ends.
   const uint64_t samplesWanted = r.bytes / 2;
   RenderOffline(render, samplesWanted, chunk, [&](std::span<const int16_t> samples) {
     uint32_t produced = 0;
-    if ((failure = encoder.EncodeChunk(samples.data(), static_cast<uint32_t>(samples.size()), out.data(), &produced))) {
+    failure = encoder.EncodeChunk(samples.data(), static_cast<uint32_t>(samples.size()), out.data(), &produced);
+    if (failure.Failed()) {
       DebugStr("Error encoding mp3 chunk");
       return false;
     }
@@ -96,13 +104,13 @@ ExportOutcome ExportMp3(const ExportRequest& r, OfflineRender& render, Mp3Encode
     return !cancelled;
   });
   uint32_t produced = 0;
-  uint32_t finished = failure ? 0 : encoder.DeinitStream(out.data(), &produced);
-  if (!finished && !file.Write(std::span<const uint8_t>(out.data(), produced))) return WriteError(file);
+  if (failure.Ok()) failure = encoder.DeinitStream(out.data(), &produced);
+  if (failure.Ok() && !file.Write(std::span<const uint8_t>(out.data(), produced))) return WriteError(file);
   // The first frame, written last: it counts what was encoded.
   uint32_t tagBytes = 0;
-  if (!failure && !finished) finished = encoder.TagFrame(out.data(), outputBytes, &tagBytes);
-  encoder.CloseStream();
-  if (failure || finished) return Failed("The MP3 encoder failed (error " + std::to_string(failure | finished) + ").");
+  if (failure.Ok()) failure = encoder.TagFrame(out.data(), outputBytes, &tagBytes);
+  (void)encoder.CloseStream();  // nothing left to lose
+  if (failure.Failed()) return Failed("The MP3 encoder failed (" + EncoderError(failure) + ").");
   // An output that cannot seek (a pipe) keeps the encoder's empty first frame.
   if (tagBytes > 0 && file.Seekable() && !file.WriteAt(0, std::span<const uint8_t>(out.data(), tagBytes)))
     return WriteError(file);

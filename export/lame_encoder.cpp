@@ -11,13 +11,28 @@ struct LameEncoder::Lame {
   }
 };
 
+namespace {
+
+// The library's negative returns, as codes of their own (100 + its number)
+// with what each means.
+Result Failure(int n) {
+  const char* why = n == -1   ? "its output buffer was too small"
+                    : n == -2 ? "it ran out of memory"
+                    : n == -3 ? "it was not set up"
+                    : n == -4 ? "its psychoacoustic model failed"
+                              : "it failed";
+  return {static_cast<uint32_t>(100 - n), why};
+}
+
+}  // namespace
+
 LameEncoder::LameEncoder() = default;
 LameEncoder::~LameEncoder() = default;
 
-uint32_t LameEncoder::DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) {
+Result LameEncoder::DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) {
   lame_ = std::make_unique<Lame>();
   lame_->flags = lame_init();
-  if (!lame_->flags) return 1;
+  if (!lame_->flags) return {1, "the encoder library could not start"};
   lame_global_flags* f = lame_->flags;
   lame_set_in_samplerate(f, 44100);
   lame_set_out_samplerate(f, 44100);
@@ -37,36 +52,36 @@ uint32_t LameEncoder::DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBy
   lame_set_write_id3tag_automatic(f, 0);
   if (lame_init_params(f) < 0) {
     lame_.reset();
-    return 2;
+    return {2, "the encoder refused mono at 44.1 kHz and 128 kbit/s"};
   }
   *samplesPerChunk = kSamplesPerChunk;
   *outputBytes = kOutputBytes;
   return 0;
 }
 
-uint32_t LameEncoder::DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) {
+Result LameEncoder::DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) {
   // Mono: the right channel is not read.
   const int n = lame_encode_buffer(lame_->flags, samples, samples, static_cast<int>(count), out, kOutputBytes);
-  if (n < 0) return static_cast<uint32_t>(100 - n);
+  if (n < 0) return Failure(n);
   *produced = static_cast<uint32_t>(n);
   return 0;
 }
 
-uint32_t LameEncoder::DoDeinitStream(uint8_t* out, uint32_t* produced) {
+Result LameEncoder::DoDeinitStream(uint8_t* out, uint32_t* produced) {
   const int n = lame_encode_flush(lame_->flags, out, kOutputBytes);
-  if (n < 0) return static_cast<uint32_t>(100 - n);
+  if (n < 0) return Failure(n);
   *produced = static_cast<uint32_t>(n);
   return 0;
 }
 
-uint32_t LameEncoder::DoTagFrame(uint8_t* out, uint32_t capacity, uint32_t* produced) {
+Result LameEncoder::DoTagFrame(uint8_t* out, uint32_t capacity, uint32_t* produced) {
   const size_t n = lame_get_lametag_frame(lame_->flags, out, capacity);
-  if (n > capacity) return 200;  // does not fit
+  if (n > capacity) return {200, "the info frame does not fit"};
   *produced = static_cast<uint32_t>(n);
   return 0;
 }
 
-uint32_t LameEncoder::DoCloseStream() {
+Result LameEncoder::DoCloseStream() {
   lame_.reset();
   return 0;
 }

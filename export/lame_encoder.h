@@ -18,11 +18,11 @@ class LameEncoder : public Mp3Encoder {
   static constexpr uint32_t kOutputBytes = 8640;      // 1.25 x 1152 + 7200, as LAME asks
 
  private:
-  uint32_t DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) override;
-  uint32_t DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) override;
-  uint32_t DoDeinitStream(uint8_t* out, uint32_t* produced) override;
-  uint32_t DoTagFrame(uint8_t* out, uint32_t capacity, uint32_t* produced) override;
-  uint32_t DoCloseStream() override;
+  Result DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) override;
+  Result DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) override;
+  Result DoDeinitStream(uint8_t* out, uint32_t* produced) override;
+  Result DoTagFrame(uint8_t* out, uint32_t capacity, uint32_t* produced) override;
+  Result DoCloseStream() override;
 
   struct Lame;
   std::unique_ptr<Lame> lame_;

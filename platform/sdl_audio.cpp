@@ -90,30 +90,30 @@ class SdlBuffer : public SoundBuffer {
   bool Playing() const { return playing_.load(std::memory_order_acquire); }
 
  private:
-  uint32_t DoLock(uint32_t offset, uint32_t, int16_t** region) override {
+  Result DoLock(uint32_t offset, uint32_t, int16_t** region) override {
     *region = data_.data() + offset / 2;
     return rc::Ok;
   }
-  uint32_t DoUnlock(int16_t*, uint32_t) override {
+  Result DoUnlock(int16_t*, uint32_t) override {
     unlocks_.fetch_add(1, std::memory_order_release);
     return rc::Ok;
   }
-  uint32_t DoSetCurrentPosition(uint32_t byteOffset) override {
+  Result DoSetCurrentPosition(uint32_t byteOffset) override {
     if (playing_.load(std::memory_order_acquire)) return rc::InvalidCall;
     position_.store(byteOffset / 2, std::memory_order_release);
     return rc::Ok;
   }
-  uint32_t DoPlay(bool looping) override;
-  uint32_t DoStop() override;
-  uint32_t DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
+  Result DoPlay(bool looping) override;
+  Result DoStop() override;
+  Result DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
   uint32_t DoHandoverBytes() const override;
   bool DoWakeOnHalfTaken(Wakeable* sleeper) override;
-  uint32_t DoSetVolume(int32_t volume) override {
+  Result DoSetVolume(int32_t volume) override {
     volume_ = volume;
     UpdateGains();
     return rc::Ok;
   }
-  uint32_t DoSetPan(int32_t pan) override {
+  Result DoSetPan(int32_t pan) override {
     pan_ = pan;
     UpdateGains();
     return rc::Ok;
@@ -161,7 +161,7 @@ class SdlDevice : public AudioDevice {
     Close();
   }
 
-  uint32_t DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) override {
+  Result DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) override {
     auto created = std::make_unique<SdlBuffer>(*this, bytes);
     std::lock_guard lock(mutex_);
     // A device opened with a longer period than this buffer allows opens
@@ -186,7 +186,7 @@ class SdlDevice : public AudioDevice {
   }
 
   // Opens the device when it is closed.
-  uint32_t EnsureOpen() {
+  Result EnsureOpen() {
     std::lock_guard lock(mutex_);
     lastActive_ = Clock::now();
     if (device_ != 0) return rc::Ok;
@@ -202,8 +202,9 @@ class SdlDevice : public AudioDevice {
     const auto opening = Clock::now();
     device_ = SDL_OpenAudioDevice(sdlName_.empty() ? nullptr : sdlName_.c_str(), 0, &want, &have, 0);
     if (device_ == 0) {
-      DebugStr(std::string("SDL: ") + SDL_GetError());
-      return rc::DeviceOpenFailed;
+      const std::string why = SDL_GetError();
+      DebugStr("SDL: " + why);
+      return {rc::DeviceOpenFailed, why};
     }
     openPeriod_ = want.samples;
     periodFrames_.store(std::max<uint32_t>(have.samples, want.samples), std::memory_order_relaxed);
@@ -339,7 +340,7 @@ bool SdlBuffer::DoWakeOnHalfTaken(Wakeable* sleeper) {
   return true;
 }
 
-uint32_t SdlBuffer::DoPlay(bool looping) {
+Result SdlBuffer::DoPlay(bool looping) {
   looping_.store(looping, std::memory_order_relaxed);
   if (playing_.load(std::memory_order_acquire)) return rc::Ok;
   timingSeq_.fetch_add(2, std::memory_order_acq_rel);
@@ -348,14 +349,14 @@ uint32_t SdlBuffer::DoPlay(bool looping) {
   lastPlayTotal_.store(0, std::memory_order_relaxed);
   startFrame_.store(position_.load(std::memory_order_relaxed), std::memory_order_relaxed);
   playing_.store(true, std::memory_order_release);
-  if (uint32_t code = device_.EnsureOpen()) {
+  if (Result opened = device_.EnsureOpen(); opened.Failed()) {
     playing_.store(false, std::memory_order_release);
-    return code;
+    return opened;
   }
   return rc::Ok;
 }
 
-uint32_t SdlBuffer::DoStop() {
+Result SdlBuffer::DoStop() {
   playing_.store(false, std::memory_order_release);
   device_.Touch();
   return rc::Ok;
@@ -397,7 +398,7 @@ void SdlBuffer::MixInto(float* left, float* right, uint32_t frames, int64_t call
   if (sleeper_ && size > 1 && pos / (size / 2) != startHalf) sleeper_->Wake();
 }
 
-uint32_t SdlBuffer::DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
+Result SdlBuffer::DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
   const uint32_t size = static_cast<uint32_t>(data_.size());
   *writeCursor = position_.load(std::memory_order_acquire) * 2;
   const uint64_t handed = handedTotal_.load(std::memory_order_acquire);
@@ -447,10 +448,11 @@ SdlAudioBackend::~SdlAudioBackend() {
   if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-uint32_t SdlAudioBackend::DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
+Result SdlAudioBackend::DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
   if (!initialised_) {
-    DebugStr(std::string("SDL audio: ") + SDL_GetError());
-    return rc::NoAudioDriver;
+    const std::string why = SDL_GetError();
+    DebugStr("SDL audio: " + why);
+    return {rc::NoAudioDriver, why};
   }
   const int count = SDL_GetNumAudioDevices(0);
   if (count <= 0) return rc::NoAudioDevice;
@@ -464,7 +466,7 @@ uint32_t SdlAudioBackend::DoEnumerateDevices(std::vector<AudioDeviceInfo>* devic
   return rc::Ok;
 }
 
-uint32_t SdlAudioBackend::DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
+Result SdlAudioBackend::DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
   if (!initialised_) return rc::NoAudioDriver;
   std::string sdlName;
   if (id != kDefaultDeviceId) {

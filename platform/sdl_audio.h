@@ -62,8 +62,8 @@ class SdlAudioBackend : public AudioBackend {
   static constexpr int kPeriodFrames = 4096;
 
  private:
-  uint32_t DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
-  uint32_t DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
+  Result DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
+  Result DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
 
   bool initialised_ = false;
   std::chrono::milliseconds idleClose_;

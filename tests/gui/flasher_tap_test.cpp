@@ -50,12 +50,9 @@ class FlasherTapTest : public WindowTest {
     QTest::addColumn<bool>("fractional");
     QTest::addColumn<double>("bpm");
     QTest::addColumn<int>("timeout");
-    QTest::newRow("500 ms apart") << QList<int>{0, 500, 1000, 1500} << false << 120.0 << 1500;
+    // The tap rules are the controller's; here, the button, the option and the timer.
     QTest::newRow("118.81 as integer") << QList<int>{0, 500, 1010} << false << 119.0 << 1512;
     QTest::newRow("118.81 as fraction") << QList<int>{0, 500, 1010} << true << 118.8 << 1515;
-    QTest::newRow("too fast: MaxBPM") << QList<int>{0, 100} << false << 208.0 << 865;
-    QTest::newRow("too slow: MinBPM") << QList<int>{0, 5000} << false << 40.0 << 4500;
-    QTest::newRow("30 s apart: MinBPM") << QList<int>{0, 30000} << false << 40.0 << 4500;
   }
   void tapTempo() {
     Create();

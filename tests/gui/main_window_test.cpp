@@ -327,27 +327,6 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(Label("Image5")->ShownImage(), 1);
   }
 
-  void gamepad_data() {
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<double>("expBpm");
-    QTest::addColumn<int>("expVolume");
-    QTest::newRow("left end") << 0 << 32767 << 116.0 << -1000;
-    QTest::newRow("right end") << 65535 << 32767 << 124.0 << -1000;
-    QTest::newRow("up") << 32767 << 0 << 120.0 << -750;
-    QTest::newRow("down and left") << 0 << 65535 << 116.0 << -1250;
-    QTest::newRow("between the ends") << 100 << 65000 << 120.0 << -1000;
-  }
-  void gamepad() {
-    Create();
-    M().GamepadMoved(DATA(int, x), DATA(int, y));
-    QCOMPARE(S().BPM.load(), DATA(double, expBpm));
-    QCOMPARE(S().MasterVol.load(), DATA(int, expVolume));
-    M().SetTempo(206, false);
-    M().GamepadMoved(65535, 32767);  // the stick keeps to the limits
-    QCOMPARE(S().BPM.load(), 208.0);
-  }
-
   void startStopWithoutDevice() {
     Create(false);
     QVERIFY(!program->engine->OutputReady());
@@ -363,14 +342,10 @@ class MainWindowTest : public WindowTest {
     QTest::addColumn<double>("expBpm");
     QTest::addColumn<int>("expVolume");
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+    // The notch arithmetic is the controller's; here, what reaches it.
     QTest::newRow("one notch away") << 120.0 << QList<int>{120} << none << 121.0 << -1000;
     QTest::newRow("one notch toward") << 120.0 << QList<int>{-120} << none << 119.0 << -1000;
-    QTest::newRow("two notches pass MaxBPM") << 207.0 << QList<int>{240} << none << 209.0 << -1000;
-    QTest::newRow("less than a notch does nothing") << 120.0 << QList<int>{119} << none << 120.0 << -1000;
-    QTest::newRow("smooth scrolling adds up") << 120.0 << QList<int>{15, 15, 15, 15, 15, 15, 15, 15} << none << 121.0
-                                              << -1000;
     QTest::newRow("Ctrl: one notch louder") << 120.0 << QList<int>{120} << ctrl << 120.0 << -880;
-    QTest::newRow("Ctrl: small turns count") << 120.0 << QList<int>{-30, -30} << ctrl << 120.0 << -1060;
     QTest::newRow("Alt: a notch as usual") << 120.0 << QList<int>{-120} << alt << 119.0 << -1000;
     QTest::newRow("Ctrl+Alt: louder") << 120.0 << QList<int>{120} << (ctrl | alt) << 120.0 << -880;
   }

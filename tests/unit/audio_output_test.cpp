@@ -54,11 +54,11 @@ TEST(AudioOutput, DeviceIdentifiersAreStableBracedGuids) {
 TEST(AudioOutput, TheLayerChecksArgumentsBeforeAnyImplementationSeesThem) {
   VirtualAudioBackend backend;
   std::unique_ptr<AudioDevice> device;
-  ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, &device), 0u);
+  ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, &device).Code(), 0u);
   std::unique_ptr<SoundBuffer> made;
-  EXPECT_EQ(device->CreateBuffer(0, &made), rc::InvalidArg);
-  EXPECT_EQ(device->CreateBuffer(4097, &made), rc::InvalidArg);
-  ASSERT_EQ(device->CreateBuffer(4096, &made), 0u);
+  EXPECT_EQ(device->CreateBuffer(0, &made).Code(), rc::InvalidArg);
+  EXPECT_EQ(device->CreateBuffer(4097, &made).Code(), rc::InvalidArg);
+  ASSERT_EQ(device->CreateBuffer(4096, &made).Code(), 0u);
   auto& buffer = static_cast<VirtualSoundBuffer&>(*made);
 
   struct LockCase {
@@ -70,20 +70,20 @@ TEST(AudioOutput, TheLayerChecksArgumentsBeforeAnyImplementationSeesThem) {
     const int locksBefore = buffer.locks;
     int16_t* region = reinterpret_cast<int16_t*>(1);
     uint32_t bytes = 7;
-    EXPECT_EQ(buffer.Lock(c.offset, c.length, &region, &bytes), c.code) << c.offset << "+" << c.length;
+    EXPECT_EQ(buffer.Lock(c.offset, c.length, &region, &bytes).Code(), c.code) << c.offset << "+" << c.length;
     EXPECT_EQ(buffer.locks - locksBefore, c.code == 0 ? 1 : 0) << "the implementation saw only a valid lock";
     EXPECT_EQ(bytes, c.code == 0 ? c.length : 0u);
     EXPECT_EQ(region == nullptr, c.code != 0);
   }
-  EXPECT_EQ(buffer.SetCurrentPosition(4096), rc::InvalidArg);
-  EXPECT_EQ(buffer.SetCurrentPosition(3), rc::InvalidArg);
+  EXPECT_EQ(buffer.SetCurrentPosition(4096).Code(), rc::InvalidArg);
+  EXPECT_EQ(buffer.SetCurrentPosition(3).Code(), rc::InvalidArg);
 
   struct LevelCase {
     int32_t asked, volume, pan;
   };
   for (const LevelCase& c : {LevelCase{5, 0, 10000}, LevelCase{-20000, -10000, -10000}, LevelCase{-700, -700, -700}}) {
-    buffer.SetVolume(c.asked);
-    buffer.SetPan(c.asked < 0 ? c.asked : 20000);
+    ASSERT_TRUE(buffer.SetVolume(c.asked).Ok());
+    ASSERT_TRUE(buffer.SetPan(c.asked < 0 ? c.asked : 20000).Ok());
     EXPECT_EQ(buffer.Volume(), c.volume) << c.asked;
     EXPECT_EQ(buffer.Pan(), c.pan) << c.asked;
   }

@@ -87,33 +87,33 @@ class FakeEncoder : public Mp3Encoder {
   uint32_t failInit = 0, failEncodeAt = 0;
 
  private:
-  uint32_t DoInitStream(uint32_t* chunk, uint32_t* out) override {
+  Result DoInitStream(uint32_t* chunk, uint32_t* out) override {
     calls.push_back("init");
     *chunk = 1152;
     *out = 8640;
     return failInit;
   }
-  uint32_t DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) override {
+  Result DoEncodeChunk(const int16_t* samples, uint32_t count, uint8_t* out, uint32_t* produced) override {
     calls.push_back("encode " + std::to_string(count));
-    if (failEncodeAt && calls.size() == failEncodeAt) return 7;
+    if (failEncodeAt && calls.size() == failEncodeAt) return {7, "no room for the frame"};
     heard.insert(heard.end(), samples, samples + count);
     std::memset(out, 'c', 3);
     *produced = 3;
     return 0;
   }
-  uint32_t DoDeinitStream(uint8_t* out, uint32_t* produced) override {
+  Result DoDeinitStream(uint8_t* out, uint32_t* produced) override {
     calls.push_back("deinit");
     std::memcpy(out, "END", 3);
     *produced = 3;
     return 0;
   }
-  uint32_t DoTagFrame(uint8_t* out, uint32_t, uint32_t* produced) override {
+  Result DoTagFrame(uint8_t* out, uint32_t, uint32_t* produced) override {
     calls.push_back("tag");
     std::memcpy(out, "TAG", 3);
     *produced = 3;
     return 0;
   }
-  uint32_t DoCloseStream() override {
+  Result DoCloseStream() override {
     calls.push_back("close");
     return 0;
   }
@@ -265,12 +265,14 @@ TEST_F(Exporting, Mp3FailuresStopDeleteAndSaySo) {
   noStart.failInit = 3;
   const ExportOutcome a = Run({file, ExportFormat::Mp3, 5000, false, 4}, &noStart);
   EXPECT_EQ(a.status, ExportOutcome::Status::Failed);
+  EXPECT_EQ(a.error, "The MP3 encoder could not start (error 3).");
   EXPECT_EQ(noStart.calls, std::vector<std::string>{"init"});  // never encodes with a stream that failed
   EXPECT_EQ(diagnostics, std::vector<std::string>{"Error initializing mp3 stream"});
   FakeEncoder broken;
   broken.failEncodeAt = 3;
   const ExportOutcome b = Run({file, ExportFormat::Mp3, 50000, false, 4}, &broken);
   EXPECT_EQ(b.status, ExportOutcome::Status::Failed);
+  EXPECT_EQ(b.error, "The MP3 encoder failed (error 7: no room for the frame).");  // the encoder's own words
   EXPECT_EQ(broken.calls.back(), "close");
   EXPECT_EQ(Bytes(file), "old");
   EXPECT_FALSE(TemporaryLeft());

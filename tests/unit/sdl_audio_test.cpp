@@ -22,20 +22,19 @@ TEST(SdlAudio, TheDeviceClosesWhenIdleAndOpensAgainToPlay) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlAudioBackend backend(std::chrono::milliseconds(200));
   std::unique_ptr<AudioDevice> device;
-  ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, &device), 0u);
+  ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, &device).Code(), 0u);
   std::unique_ptr<SoundBuffer> tap;
-  ASSERT_EQ(device->CreateBuffer(800, &tap), 0u);
+  ASSERT_EQ(device->CreateBuffer(800, &tap).Code(), 0u);
   const SdlDeviceCounts& counts = backend.DeviceCounts();
-  const int opened = counts.opens;
-  EXPECT_GE(opened, 0);
+  EXPECT_EQ(counts.opens, 0);  // an output and its buffers hold no device until something plays
 
-  ASSERT_EQ(tap->Play(false), 0u);
-  EXPECT_EQ(counts.opens, std::max(opened, 1));
+  ASSERT_EQ(tap->Play(false).Code(), 0u);
+  EXPECT_EQ(counts.opens, 1);
   ASSERT_TRUE(WaitFor(counts.closes, 1)) << "still open after idling";
   const int closedAt = counts.closes;
 
-  ASSERT_EQ(tap->Play(false), 0u);  // the next sound opens it again
-  EXPECT_EQ(counts.opens, std::max(opened, 1) + 1);
+  ASSERT_EQ(tap->Play(false).Code(), 0u);  // the next sound opens it again
+  EXPECT_EQ(counts.opens, 2);
   ASSERT_TRUE(WaitFor(counts.closes, closedAt + 1));
 }
 

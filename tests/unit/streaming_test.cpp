@@ -216,6 +216,38 @@ TEST_F(Streaming, RenderedAudioReachesTheBufferHalfByHalf) {
   EXPECT_EQ(heard, expected);
 }
 
+// Tempo is taken once per block: a change made while playing is heard from
+// the first block rendered after it, and from no earlier sample.
+TEST_F(Streaming, ATempoChangeWhilePlayingIsHeardFromTheNextBlock) {
+  RandSeed(9);
+  Start();
+  std::vector<int16_t> heard;
+  auto play = [&](int polls) {
+    for (int poll = 0; poll < polls; ++poll) {
+      Stream().Advance(441, &heard);
+      ASSERT_TRUE(timer.Step());
+    }
+  };
+  play(60);
+  const int blocksBefore = Stream().locks;  // one lock a block rendered
+  E().Settings().BPM = 240;
+  play(140);
+  E().StopAndWait();
+  ASSERT_GT(heard.size(), static_cast<size_t>(blocksBefore + 2) * 8192);  // blocks at the new tempo heard
+
+  EngineSettings reference;  // what the engine started with
+  RandSeed(9);
+  OfflineRender render(reference, E().Sounds());
+  std::vector<int16_t> expected;
+  int blocks = 0;
+  RenderOffline(render, heard.size(), 8192, [&](std::span<const int16_t> block) {  // a half of the ring
+    expected.insert(expected.end(), block.begin(), block.end());
+    if (++blocks == blocksBefore) reference.BPM = 240;
+    return true;
+  });
+  EXPECT_EQ(heard, expected);
+}
+
 TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {
   E().Settings().BPM = 131.7;  // a fractional beat: the dither matters
   E().Settings().SetSubbeats("s_s");
@@ -374,9 +406,9 @@ TEST_F(Streaming, TapBufferHoldsTheStartOfTheBeatSound) {
   VirtualSoundBuffer& tap = *backend.Buffer(1);
   int16_t* region;
   uint32_t bytes;
-  ASSERT_EQ(tap.Lock(0, 8192, &region, &bytes), 0u);
+  ASSERT_EQ(tap.Lock(0, 8192, &region, &bytes).Code(), 0u);
   std::fill_n(region, 4096, int16_t{-7});
-  tap.Unlock(region, bytes);
+  ASSERT_TRUE(tap.Unlock(region, bytes).Ok());
   E().FillTapBuffer();
   auto contents = tap.Contents();
   EXPECT_EQ(contents[0], 1234);
