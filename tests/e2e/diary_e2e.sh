@@ -51,10 +51,8 @@ xdotool key --window "$diary" Escape   # Esc saves as OK does
 sleep 0.3
 close_program
 SESSION
-chmod +x "$work/session.sh"
-
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SHOTS="$shots" SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 900x480x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+export SHOTS="$shots" SDL_AUDIODRIVER=dummy
+run_session 900x480 || exit 1
 file="$work/data/Corvane Metronome/ZKUserLog.rtf"
 grep -q '\\b Speed trainer\\b0' "$file" || { echo "the bold words were not saved"; cat "$file"; exit 1; }
 grep -q '\\i best day this week' "$file" || { echo "the italic words were not saved"; cat "$file"; exit 1; }

@@ -3,6 +3,7 @@
 # Source it; it expects $program and creates $work (removed at exit), unless
 # $work is set already (a script run inside the X session of the first).
 
+e2e_dir=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 if [ -z "${work:-}" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
@@ -78,4 +79,17 @@ wait_for_window() {  # pattern message
   done
   echo "$2" >&2
   return 1
+}
+
+# Runs $work/session.sh, written by the caller, under a private X server of
+# the given size, with these functions and the program at hand. Returns the
+# session's status; when it failed (77 is a skip), shows what the program
+# wrote to standard error.
+run_session() {  # WIDTHxHEIGHT
+  chmod +x "$work/session.sh"
+  local status=0
+  COMMON="$e2e_dir/e2e_common.sh" program="$program" \
+    xvfb-run -a -s "-screen 0 ${1}x24" "$work/session.sh" || status=$?
+  [ "$status" = 0 ] || [ "$status" = 77 ] || cat "$work/stderr.txt" 2>/dev/null || true
+  return "$status"
 }

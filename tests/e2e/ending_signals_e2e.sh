@@ -28,14 +28,13 @@ if kill -0 "$app" 2>/dev/null; then echo "SIG$SIGNAL did not end the program"; k
 wait "$app" || status=$?
 [ "$status" = 0 ] || { echo "SIG$SIGNAL: exit status $status"; exit 1; }
 SESSION
-chmod +x "$work/session.sh"
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 
 for signal in TERM INT HUP; do
   rm -rf "$work/data" "$work/config"
   source "$(dirname "$0")/e2e_common.sh"  # folders anew
   write_settings
-  SIGNAL=$signal xvfb-run -a -s "-screen 0 800x600x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+  SIGNAL=$signal run_session 800x600 || exit 1
   meter=$(saved_setting Meter)
   bpm=$(saved_setting BPM)
   [ "$meter" = "Xxx" ] && [ "$bpm" != "120" ] || { echo "SIG$signal: settings not saved (Meter $meter, BPM $bpm)"; exit 1; }

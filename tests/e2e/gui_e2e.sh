@@ -26,11 +26,9 @@ echo "$started $stopped" > "$work/played.txt"
 sleep 0.3
 close_program
 SESSION
-chmod +x "$work/session.sh"
-
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SHOTS="$shots"
+export SHOTS="$shots"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw" CORVANE_TRACE_BEATS=1
-xvfb-run -a -s "-screen 0 800x700x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+run_session 800x700 || exit 1
 
 # 120 BPM in 4/4: the beats go 1 2 3 4 1 ..., one every half second of play.
 beats=$(grep '^beat ' "$work/stderr.txt" | awk '{print $2}' | tr '\n' ' ')

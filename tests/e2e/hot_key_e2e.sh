@@ -54,9 +54,7 @@ close_program
 kill $holder
 echo "held elsewhere: silent"
 SESSION
-chmod +x "$work/session.sh"
-
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program HELPER="$helper"
+export HELPER="$helper"
 export SDL_AUDIODRIVER=dummy CORVANE_TRACE_BEATS=1
-xvfb-run -a -s "-screen 0 800x600x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+run_session 800x600 || exit 1
 echo "ok"

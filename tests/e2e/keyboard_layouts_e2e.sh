@@ -49,10 +49,8 @@ check de shift+plus Xxxx 240
 check de shift+plus shift+minus 3 Xxx 120
 check de shift+ssharp 2 Xx 120
 SESSION
-chmod +x "$work/session.sh"
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program
 status=0
-xvfb-run -a -s "-screen 0 800x700x24" "$work/session.sh" || status=$?
+run_session 800x700 || status=$?
 [ "$status" -eq 77 ] && exit 77
-[ "$status" -eq 0 ] || { cat "$work/stderr.txt" 2>/dev/null; exit 1; }
+[ "$status" -eq 0 ] || exit 1
 echo "ok"

@@ -32,10 +32,8 @@ sleep 0.2
 xdotool key --window "$window" space
 close_program
 SESSION
-chmod +x "$work/session.sh"
-
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SHOTS="$shots" SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1000x560x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+export SHOTS="$shots" SDL_AUDIODRIVER=dummy
+run_session 1000x560 || exit 1
 meter=$(saved_setting Meter)
 divisor=$(saved_setting BeatDivisor)
 echo "saved meter $meter, divisor $divisor"

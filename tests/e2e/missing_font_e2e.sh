@@ -30,6 +30,5 @@ wait "$app" || status=$?
 echo "exit status $status"
 [ "$status" = 3 ]
 SESSION
-chmod +x "$work/session.sh"
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 800x700x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+export SDL_AUDIODRIVER=dummy
+run_session 800x700 || exit 1

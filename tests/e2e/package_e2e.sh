@@ -59,10 +59,9 @@ xdotool key --window "$window" space
 sleep 0.3
 close_program
 SESSION
-chmod +x "$work/session.sh"
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SHOTS="$shots"
+export SHOTS="$shots"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw"
-xvfb-run -a -s "-screen 0 800x700x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+run_session 800x700 || exit 1
 
 head -c 300 "$work/xprop.txt"; echo
 wm_class=$(grep -oP '^StartupWMClass=\K.*' "$desktop_file")

@@ -37,10 +37,8 @@ xdotool key --window "$window" space
 sleep 0.3
 close_program
 SESSION
-chmod +x "$work/session.sh"
-
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SHOTS="$shots" SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 800x400x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+export SHOTS="$shots" SDL_AUDIODRIVER=dummy
+run_session 800x400 || exit 1
 bpm=$(saved_setting BPM)
 [ "$bpm" = 200 ] || { echo "the trainer's last tempo did not reach the window: BPM $bpm"; exit 1; }
 [ "$(saved_setting TrainerOn)" = 1 ] || { echo "the practice settings were not kept"; exit 1; }

@@ -57,10 +57,8 @@ sleep 0.2
 xdotool key --window "$window" space
 close_program
 SESSION
-chmod +x "$work/session.sh"
-
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SHOTS="$shots" SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 900x400x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+export SHOTS="$shots" SDL_AUDIODRIVER=dummy
+run_session 900x400 || exit 1
 file="$work/data/Corvane Metronome/zkpresets.xml"
 [ "$(sha256sum < "$file")" = "$before" ] || { echo "the presets file was written, though nothing changed"; exit 1; }
 echo "ok: $(grep -c '<preset>' "$file") presets, the file as it was"

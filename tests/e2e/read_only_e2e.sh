@@ -28,10 +28,9 @@ sleep 0.3
 [ "$(boxes)" = 0 ] || { echo "the message came again"; exit 1; }
 close_program
 SESSION
-chmod +x "$work/session.sh"
-export COMMON="$(dirname "$(readlink -f "$0")")/e2e_common.sh" program SHOTS="$shots"
+export SHOTS="$shots"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw"
-xvfb-run -a -s "-screen 0 800x600x24" "$work/session.sh" || { cat "$work/stderr.txt"; exit 1; }
+run_session 800x600 || exit 1
 python3 - "$work/out.raw" <<'PY'
 import struct, sys
 data = open(sys.argv[1], 'rb').read()
