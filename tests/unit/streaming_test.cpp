@@ -81,9 +81,13 @@ class Streaming : public EngineTest {
   }
   VirtualSoundBuffer& Stream() { return *backend.Buffer(0); }
   // The device takes frames, then the thread polls once.
-  void Poll(uint32_t frames) {
-    Stream().Advance(frames);
+  void Poll(uint32_t frames, std::vector<int16_t>* heard = nullptr) {
+    Stream().Advance(frames, heard);
     ASSERT_TRUE(timer.Step());
+  }
+  // Polls of 10 ms, keeping what the device was given.
+  void Play(int polls, std::vector<int16_t>* heard) {
+    for (int poll = 0; poll < polls; ++poll) Poll(441, heard);
   }
 
   SettingsStore store{""};
@@ -222,16 +226,10 @@ TEST_F(Streaming, ATempoChangeWhilePlayingIsHeardFromTheNextBlock) {
   RandSeed(9);
   Start();
   std::vector<int16_t> heard;
-  auto play = [&](int polls) {
-    for (int poll = 0; poll < polls; ++poll) {
-      Stream().Advance(441, &heard);
-      ASSERT_TRUE(timer.Step());
-    }
-  };
-  play(60);
+  Play(60, &heard);
   const int blocksBefore = Stream().locks;  // one lock a block rendered
   E().Settings().BPM = 240;
-  play(140);
+  Play(140, &heard);
   E().StopAndWait();
   ASSERT_GT(heard.size(), static_cast<size_t>(blocksBefore + 2) * 8192);  // blocks at the new tempo heard
 
@@ -254,13 +252,7 @@ TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {
   RandSeed(21);
   Start();
   std::vector<int16_t> heard;
-  auto play = [&](int polls) {
-    for (int poll = 0; poll < polls; ++poll) {
-      Stream().Advance(441, &heard);
-      ASSERT_TRUE(timer.Step());
-    }
-  };
-  play(50);
+  Play(50, &heard);
   const int16_t beatBefore = E().Status().ShownBeat;
   OfflineRender exported(E().Settings(), E().Sounds());
   ASSERT_EQ(RunExport({dir / "while.wav", ExportFormat::Wav, 2 * 44100 * 3, false, 4}, exported, nullptr,
@@ -268,7 +260,7 @@ TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {
                 .status,
             ExportOutcome::Status::Done);
   EXPECT_EQ(E().Status().ShownBeat, beatBefore);
-  play(150);
+  Play(150, &heard);
   E().StopAndWait();
   // Heard exactly as if no export had run.
   RandSeed(21);
