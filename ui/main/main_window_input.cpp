@@ -1,4 +1,7 @@
 // Keys, wheel, background clicks and the menus of the main window.
+#include <chrono>
+#include <cstdio>
+
 #include <QAction>
 #include <QDate>
 #include <QCursor>
@@ -84,6 +87,11 @@ void TfrmMain::Translate(const QKeyEvent* event, Key* key, Modifiers* mods) {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
+  if (traceBeats_) {  // when the key arrived, for measurements of what follows it
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "key %d %lld\n", event->key(), static_cast<long long>(ns));
+  }
   Key key;
   Modifiers mods;
   Translate(event, &key, &mods);
