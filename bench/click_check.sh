@@ -20,34 +20,14 @@ while [ $# -gt 0 ]; do
   shift 2
 done
 bin=$PWD/$build/bin
-work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "${KEEP:-}" ] || rm -rf "$work"; }
-trap cleanup EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local XDG_RUNTIME_DIR=$work/run
-export PULSE_RUNTIME_PATH=$work/run/pulse PULSE_SERVER=unix:$work/run/native SDL_AUDIODRIVER=pulseaudio
-mkdir -p "$XDG_CONFIG_HOME/Corvane Software" "$PULSE_RUNTIME_PATH"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/private_session.sh"
 # Real-time scheduling for the server's sink thread, as rtkit gives it on a
 # desktop (the script runs as root, or with the rights to set it).
-pulseaudio -n --realtime=true --high-priority=true ${PULSE_LOG_LEVEL:+--log-level=$PULSE_LOG_LEVEL --log-time=1} --daemonize=no --exit-idle-time=-1 --system=false \
-  -L "module-native-protocol-unix auth-anonymous=1 socket=$work/run/native" \
-  -L "module-null-sink sink_name=metro rate=44100 channels=1" >"$work/pa.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/dpy" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/dpy" ] && break; sleep 0.05; done
-export DISPLAY=:$(tr -d '\n' <"$work/dpy")
-
-for _ in $(seq 1 "$load"); do
-  yes >/dev/null &
-  pids+=($!)
-done
-
-hex=$(python3 -c "import struct,sys; print(','.join('%02x'%b for b in struct.pack('<d', float(sys.argv[1]))))" "$bpm")
-printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Corvane Software\\Metronome]\n"ShowTipsOnStartup"=dword:00000000\n"BPM"=hex:%s\n"Meter"="Xxxx"\n"Subbeats"="%s"\n"BufferSizeFactor"=dword:%08x\n"MasterVol"=dword:00000000\n' \
-  "$hex" "$subbeats" "$factor" >"$XDG_CONFIG_HOME/Corvane Software/Metronome.reg"
+start_pulse --realtime=true --high-priority=true ${PULSE_LOG_LEVEL:+--log-level=$PULSE_LOG_LEVEL --log-time=1}
+start_xvfb
+start_load "$load"
+write_settings "\"BPM\"=hex:$(bpm_hex "$bpm")" '"Meter"="Xxxx"' "\"Subbeats\"=\"$subbeats\"" \
+  "$(printf '"BufferSizeFactor"=dword:%08x' "$factor")" '"MasterVol"=dword:00000000'
 # The window holds the levels to whole decibels (the options' sliders): the
 # reference uses the same gains.
 gains=$(python3 -c "print(','.join(repr(10 ** (-db / 20)) for db in (0, 5, 15, 9)))")
@@ -60,13 +40,7 @@ pids+=($recorder)
 CORVANE_DITHER_SEED=1 QT_QPA_PLATFORM=xcb "$bin/corvane-metronome" 2>"$work/stderr.txt" &
 app=$!
 pids+=($app)
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Corvane Metronome$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear"; exit 1; }
+wait_for_window
 sleep 1
 hz=$(getconf CLK_TCK)
 echo "$bpm BPM, $subbeats, buffer size $factor, $load busy processes, $seconds s"

@@ -10,20 +10,8 @@ build=${1:-build/release}
 secs=${2:-30}
 cli=$PWD/$build/bin/corvane-cli
 program=$PWD/$build/bin/corvane-metronome
-work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"; }
-trap cleanup EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local XDG_RUNTIME_DIR=$work/run
-export PULSE_RUNTIME_PATH=$work/run/pulse PULSE_SERVER=unix:$work/run/native SDL_AUDIODRIVER=pulseaudio
-mkdir -p "$XDG_CONFIG_HOME/Corvane Software" "$PULSE_RUNTIME_PATH"
-chmod 700 "$XDG_RUNTIME_DIR"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
-  -L "module-native-protocol-unix auth-anonymous=1 socket=$work/run/native" \
-  -L "module-null-sink sink_name=metro rate=44100 channels=1" >"$work/pa.log" 2>&1 &
-pa=$!
-pids+=($pa)
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+. "$(dirname "$0")/private_session.sh"
+start_pulse
 hz=$(getconf CLK_TCK)
 
 # CPU ticks and context switches of every thread of a process.
@@ -69,23 +57,13 @@ report "cli, stopped (7-17 s after)" $pid 10
 wait $pid
 
 # The window program with the beat flasher shown, as a musician leaves it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/dpy" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/dpy" ] && break; sleep 0.05; done
-export DISPLAY=:$(tr -d '\n' <"$work/dpy")
+start_xvfb
 window_play() {  # label bpm
-  local hex
-  hex=$(python3 -c "import struct,sys; print(','.join('%02x'%b for b in struct.pack('<d', float(sys.argv[1]))))" "$2")
-  printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Corvane Software\\Metronome]\n"ShowTipsOnStartup"=dword:00000000\n"BPM"=hex:%s\n' "$hex" \
-    >"$XDG_CONFIG_HOME/Corvane Software/Metronome.reg"
+  write_settings "\"BPM\"=hex:$(bpm_hex "$2")"
   QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
-  local pid=$! window=""
+  local pid=$!
   pids+=($pid)
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Corvane Metronome$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  wait_for_window
   sleep 1
   report "window, idle (1-6 s after start)" $pid 5
   xdotool windowfocus --sync "$window" key space

@@ -22,41 +22,14 @@ while [ $# -gt 0 ]; do
   shift 2
 done
 bin=$(cd "$build/bin" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "${KEEP:-}" ] || rm -rf "$work"; }
-trap cleanup EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local XDG_RUNTIME_DIR=$work/run
-export PULSE_RUNTIME_PATH=$work/run/pulse PULSE_SERVER=unix:$work/run/native SDL_AUDIODRIVER=pulseaudio
-mkdir -p "$XDG_CONFIG_HOME/Corvane Software" "$PULSE_RUNTIME_PATH"
-chmod 700 "$XDG_RUNTIME_DIR"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
-  -L "module-native-protocol-unix auth-anonymous=1 socket=$work/run/native" \
-  -L "module-null-sink sink_name=metro rate=44100 channels=1" -L module-suspend-on-idle \
-  >"$work/pa.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-pactl info >/dev/null 2>&1 || { echo "the private PulseAudio did not start:"; tail -3 "$work/pa.log"; exit 1; }
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/dpy" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/dpy" ] && break; sleep 0.05; done
-export DISPLAY=:$(tr -d '\n' <"$work/dpy")
-for _ in $(seq 1 "$load"); do
-  yes >/dev/null &
-  pids+=($!)
-done
-
-printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Corvane Software\\Metronome]\n"ShowTipsOnStartup"=dword:00000000\n"MasterVol"=dword:00000000\n' \
-  >"$XDG_CONFIG_HOME/Corvane Software/Metronome.reg"
+. "$(dirname "$0")/private_session.sh"
+start_pulse -L module-suspend-on-idle
+start_xvfb
+start_load "$load"
+write_settings '"MasterVol"=dword:00000000'
 CORVANE_TRACE_BEATS=1 QT_QPA_PLATFORM=xcb "$bin/corvane-metronome" 2>"$work/trace.txt" &
 pids+=($!)
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Corvane Metronome$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window"; exit 1; }
+wait_for_window
 "$bin/onset_clock" metro.monitor $((runs * 9 + 5)) >"$work/onsets.txt" &
 pids+=($!)
 sleep 1
