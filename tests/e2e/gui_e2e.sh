@@ -17,12 +17,9 @@ set -euo pipefail
 source "$COMMON"
 start_program
 xdotool key --window "$window" space
-started=$(date +%s.%N)
 sleep 2.6
 import -window root "$SHOTS/main-window-running.png"
 xdotool key --window "$window" space
-stopped=$(date +%s.%N)
-echo "$started $stopped" > "$work/played.txt"
 sleep 0.3
 close_program
 SESSION
@@ -33,16 +30,19 @@ run_session 800x700 || exit 1
 # 120 BPM in 4/4: the beats go 1 2 3 4 1 ..., one every half second of play.
 beats=$(grep '^beat ' "$work/stderr.txt" | awk '{print $2}' | tr '\n' ' ')
 echo "beats shown: $beats"
-read -r started stopped < "$work/played.txt"
+# The play's length by the window's own clock: when each Space reached it
+# (a busy machine may deliver a key late, but the window acts on it then).
+keys=$(awk '/^key 32 / {print $3}' "$work/stderr.txt" | tr '\n' ' ')
+read -r started stopped _ <<<"$keys"
 python3 - "$started" "$stopped" $beats <<'PY'
 import sys
-started, stopped = float(sys.argv[1]), float(sys.argv[2])
+started, stopped = int(sys.argv[1]) / 1e9, int(sys.argv[2]) / 1e9
 beats = [int(b) for b in sys.argv[3:]]
 expected = [n % 4 + 1 for n in range(len(beats))]
 if beats != expected:
     sys.exit(f"beats out of order: {beats}")
 # Beat k sounds at k / 2 s; the last shown may be one either side of the
-# ends (key press, start of sound and display updates take a few ms).
+# ends (start of sound and display updates take a few ms).
 played = stopped - started
 most = int(played * 2) + 1
 if not most - 1 <= len(beats) <= most + 1:
