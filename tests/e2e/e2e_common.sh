@@ -69,10 +69,11 @@ PY
 }
 
 # Prints the id of the first visible window whose title matches the pattern,
-# waiting up to 5 s; fails with the given message when none appears.
+# waiting up to 20 s (a sanitised build starts slowly on a busy machine);
+# fails with the given message when none appears.
 wait_for_window() {  # pattern message
   local id=""
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 200); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1

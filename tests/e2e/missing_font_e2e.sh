@@ -16,13 +16,7 @@ source "$COMMON"
 export CORVANE_DATA_DIR="$work/program-data"
 "$program" > "$work/stdout.txt" 2> "$work/stderr.txt" &
 app=$!
-box=""
-for _ in $(seq 1 100); do
-  box=$(xdotool search --onlyvisible --name '^Corvane Metronome$' 2>/dev/null | head -1 || true)
-  [ -n "$box" ] && break
-  sleep 0.2
-done
-[ -n "$box" ] || { echo "no message about the font"; kill "$app"; exit 1; }
+box=$(wait_for_window '^Corvane Metronome$' "no message about the font") || { kill "$app"; exit 1; }
 sleep 0.5
 xdotool key --window "$box" Return
 status=0

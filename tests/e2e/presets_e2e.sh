@@ -40,13 +40,7 @@ start_program
 xdotool windowmove "$window" 540 20
 xdotool key --window "$window" space
 xdotool mousemove --window "$window" 31 109 mousedown 1 mouseup 1   # PRESET
-organizer=""
-for _ in $(seq 1 50); do
-  organizer=$(xdotool search --onlyvisible --name '^User Presets' 2>/dev/null | head -1 || true)
-  [ -n "$organizer" ] && break
-  sleep 0.1
-done
-[ -n "$organizer" ] || { echo "the preset organiser did not open"; exit 1; }
+organizer=$(wait_for_window '^User Presets' "the preset organiser did not open") || exit 1
 xdotool windowmove "$organizer" 20 20
 sleep 0.3
 xdotool type --window "$organizer" "ta"   # the search box has the focus
