@@ -1,18 +1,20 @@
-// How long after a tempo change the first block at the new tempo is
-// rendered: the streaming thread runs on its real 5 ms clock against the
-// virtual device, which takes frames at 44,100 per second.
+// How long after a tempo change it is heard: the virtual device is pulled
+// a period at a time on a real clock, as a sound server pulls, and says
+// that each period is heard (kServerPeriods - 1) periods later, as through
+// PulseAudio. A change is taken by the first period rendered after it.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "engine/audio_engine.h"
 #include "engine/engine_ui.h"
-#include "engine/streaming.h"
 #include "engine/virtual_audio.h"
+#include "platform/sdl_audio.h"
 #include "settings/settings_store.h"
 
 using namespace corvane;
@@ -21,8 +23,10 @@ using Clock = std::chrono::steady_clock;
 namespace {
 class QuietUi : public EngineUi {
   void BeatUpdate(const ShownBeatEvent&) override {}
-  void ShowStoppedPicture(uint32_t) override {}
+  void ShowStoppedPicture(uint32_t, int64_t) override {}
 };
+
+int64_t Ns(Clock::time_point t) { return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count(); }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,16 +37,28 @@ int main(int argc, char** argv) {
   AudioEngine engine(&backend, &ui);
   engine.Settings().BufferSize = factor * 8192;
   engine.EngineStartup(store);
-  VirtualSoundBuffer& stream = *backend.Buffer(0);
+  VirtualAudioDevice& device = *backend.Device();
+  const uint32_t period = device.PeriodFrames();
+  device.latencyFrames = (kServerPeriods - 1) * period;
   engine.StartPlayback();
 
+  // Each pull: when it began, and when its first frame is heard.
+  struct Pull {
+    int64_t began, heard;
+  };
+  std::vector<Pull> pulls;
+  pulls.reserve(1 << 20);
+  std::atomic<size_t> count{0};
   std::atomic<bool> done{false};
-  std::thread device([&] {
-    auto next = Clock::now();
-    while (!done) {
-      next += std::chrono::milliseconds(1);
-      std::this_thread::sleep_until(next);
-      stream.Advance(44 + (std::chrono::duration_cast<std::chrono::microseconds>(next.time_since_epoch()).count() / 1000 % 10 == 0));
+  std::thread puller([&] {
+    const auto start = Clock::now();
+    for (uint64_t n = 0; !done; ++n) {
+      std::this_thread::sleep_until(start + std::chrono::nanoseconds(n * period * 1000000000ull / 44100));
+      const int64_t began = Ns(Clock::now());
+      const int64_t heard = began + static_cast<int64_t>(device.latencyFrames * 1000000000ull / 44100);
+      device.Pull(period, nullptr, heard);
+      pulls.push_back({began, heard});
+      count.store(pulls.size(), std::memory_order_release);
     }
   });
 
@@ -50,23 +66,28 @@ int main(int argc, char** argv) {
   std::vector<double> delays;
   for (int trial = 0; trial < 40; ++trial) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50 + random() % 300));
-    const int before = stream.locks.load();
-    const auto changed = Clock::now();
+    const size_t before = count.load(std::memory_order_acquire);
+    const int64_t changed = Ns(Clock::now());
     engine.Settings().BPM = trial % 2 ? 120 : 121;
-    while (stream.locks.load() == before) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    delays.push_back(std::chrono::duration<double, std::milli>(Clock::now() - changed).count());
+    while (count.load(std::memory_order_acquire) < before + 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (size_t i = before; i < count.load(std::memory_order_acquire); ++i)
+      if (pulls[i].began > changed) {
+        delays.push_back(static_cast<double>(pulls[i].heard - changed) / 1e6);
+        break;
+      }
   }
   done = true;
-  device.join();
+  puller.join();
   engine.StopAndWait();
   engine.EngineShutdown(store);
 
   std::sort(delays.begin(), delays.end());
   double sum = 0;
   for (double d : delays) sum += d;
-  std::printf("buffer factor %d (half = %d ms): tempo change to first block at the new tempo: "
-              "mean %.0f ms, median %.0f ms, max %.0f ms; audible one half later\n",
-              factor, factor * 2048 * 1000 / 44100, sum / static_cast<double>(delays.size()),
-              delays[delays.size() / 2], delays.back());
+  const double periodMs = period * 1000.0 / 44100;
+  std::printf("buffer factor %d (period %u frames = %.1f ms, latency %.1f ms): tempo change to its sound: "
+              "mean %.0f ms, median %.0f ms, max %.0f ms (bound: one period plus the latency, %.0f ms)\n",
+              factor, period, periodMs, (kServerPeriods - 1) * periodMs, sum / static_cast<double>(delays.size()),
+              delays[delays.size() / 2], delays.back(), kServerPeriods * periodMs);
   return 0;
 }

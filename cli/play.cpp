@@ -3,20 +3,17 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "cli/render_setup.h"
 #include "engine/audio_engine.h"
-#include "engine/audio_engine.h"
 #include "engine/engine_ui.h"
+#include "engine/heard_queue.h"
 #include "platform/sdl_audio.h"
-#include "engine/streaming.h"
 #include "base/diagnostics.h"
 #include "settings/settings_store.h"
 
@@ -25,54 +22,54 @@ namespace {
 
 std::atomic<bool> interrupted{false};
 
-// Collects dispatched beats on the streaming thread; the main thread prints.
+int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Takes the engine's notifications on the device's thread; the main thread
+// prints each beat as it is heard, with its time from the first sample.
 class PrintingUi : public EngineUi {
  public:
   explicit PrintingUi(const AudioEngine& engine) : engine_(engine) {}
   void BeatUpdate(const ShownBeatEvent& beat) override {
-    const int16_t cell = beat.cell;
-    const uint8_t kind = beat.kind;
-    const auto elapsed = std::chrono::steady_clock::now() - engine_.PlayStartTime();
-    std::lock_guard lock(mutex_);
-    lines_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), cell, kind});
-    news_.notify_one();
+    HeardEvent e;
+    e.beat = beat;
+    e.heardNs = beat.heardNs;
+    events_.Push(e);
   }
-  void ShowStoppedPicture(uint32_t) override {
-    std::lock_guard lock(mutex_);
-    fadeoutEnded = true;
-    news_.notify_one();
+  void ShowStoppedPicture(uint32_t serial, int64_t heardNs) override {
+    HeardEvent e;
+    e.kind = HeardEvent::Kind::Ended;
+    e.serial = serial;
+    e.heardNs = heardNs;
+    events_.Push(e);
   }
+  void PlaybackFailed(uint32_t) override { fadeoutEnded = true; }
 
-  // Sleeps until a beat comes, the fade-out ends or the deadline passes;
-  // looks at the interrupt flag a few times a second (a signal handler
-  // cannot wake us).
-  void WaitUntil(std::chrono::steady_clock::time_point deadline, bool forNews = true) {
-    std::unique_lock lock(mutex_);
-    news_.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(250)),
-                     [&] { return forNews && (!lines_.empty() || fadeoutEnded); });
-  }
-
-  void Print() {
-    std::vector<Line> lines;
-    {
-      std::lock_guard lock(mutex_);
-      lines.swap(lines_);
-    }
-    for (const Line& l : lines) std::printf("%lld %d %d\n", static_cast<long long>(l.ms), l.cell, l.kind);
+  // Prints what has been heard, then sleeps until the next event is heard
+  // or the deadline passes, and at most a short while: the device adds
+  // events every period, and the interrupt flag is looked at in between.
+  void PrintAndWait(std::chrono::steady_clock::time_point deadline) {
+    const int64_t start = engine_.Status().PlayStartTicks.load();
+    const auto next = events_.TakeDue(NowNs(), [&](const HeardEvent& e) {
+      if (e.kind == HeardEvent::Kind::Ended) {
+        fadeoutEnded = true;
+        return;
+      }
+      std::printf("%lld %d %d\n", static_cast<long long>((e.heardNs - start) / 1000000), e.beat.cell, e.beat.kind);
+    });
     std::fflush(stdout);
+    auto until = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+    if (next)
+      until = std::min(until, std::chrono::steady_clock::time_point(std::chrono::nanoseconds(*next)));
+    std::this_thread::sleep_until(until);
   }
 
-  std::atomic<bool> fadeoutEnded{false};
+  bool fadeoutEnded = false;
 
  private:
   const AudioEngine& engine_;
-  struct Line {
-    long long ms;
-    int cell, kind;
-  };
-  std::mutex mutex_;
-  std::condition_variable news_;
-  std::vector<Line> lines_;
+  HeardQueue events_;
 };
 
 }  // namespace
@@ -155,7 +152,7 @@ int Play(ArgReader& args) {
   engine.StartPlayback();
   if (std::getenv("CORVANE_TRACE_CLOCK")) {
     // Lets tests put the printed times on their own monotonic clock, once
-    // the streaming thread has taken its start time.
+    // the device's first period has said when the playback is heard.
     while (engine.Status().PlayStartTicks.load() == previousStart &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -164,19 +161,16 @@ int Play(ArgReader& args) {
   }
   const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(std::min(seconds, 1e9)));
-  while (!interrupted && !ui.fadeoutEnded && std::chrono::steady_clock::now() < end) {
-    ui.WaitUntil(end);
-    ui.Print();
-  }
+  while (!interrupted && !ui.fadeoutEnded && std::chrono::steady_clock::now() < end) ui.PrintAndWait(end);
   engine.StopAndWait();
-  ui.Print();
   // When each stretch of the stream went to the device, for measurements.
   for (const Handover& h : TakeHandoverTrace())
     std::fprintf(stderr, "# handed %llu %lld\n", static_cast<unsigned long long>(h.frames), static_cast<long long>(h.ns));
   // Stays ready but stopped for a while (to measure what an idle engine costs).
   const auto idleEnd = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                               std::chrono::duration<double>(idleAfter));
-  while (!interrupted && std::chrono::steady_clock::now() < idleEnd) ui.WaitUntil(idleEnd, false);
+  while (!interrupted && std::chrono::steady_clock::now() < idleEnd)
+    std::this_thread::sleep_until(std::min(idleEnd, std::chrono::steady_clock::now() + std::chrono::milliseconds(250)));
   engine.EngineShutdown(store);
   return 0;
 }

@@ -4,25 +4,16 @@
 #include <cstring>
 #include <system_error>
 
-#include "engine/poll_timer.h"
+#include "engine/engine_ui.h"
 #include "engine/streaming.h"
 #include "base/diagnostics.h"
 #include "settings/settings_store.h"
 
 namespace corvane {
 
-namespace {
-constexpr uint32_t kTapBufferBytes = 8192;
+uint32_t PeriodFramesForFactor(int factor) { return 256u << (std::clamp(factor, 2, 7) - 2); }
 
-// Level, balance and the tap are best effort: a device that refuses one
-// plays on as it was, and the next change tries again.
-void ApplyVolume(SoundBuffer* buffer, int volume) {
-  if (buffer) (void)buffer->SetVolume(volume <= -3000 ? kSilentVolume : volume);
-}
-}  // namespace
-
-AudioEngine::AudioEngine(AudioBackend* backend, EngineUi* ui)
-    : backend_(backend), ui_(ui), clockPoll_(std::make_unique<ClockPollTimer>()) {}
+AudioEngine::AudioEngine(AudioBackend* backend, EngineUi* ui) : backend_(backend), ui_(ui) {}
 
 AudioEngine::~AudioEngine() { ReleaseOutput(); }
 
@@ -63,53 +54,59 @@ void AudioEngine::InitOutput(const std::string& deviceGuidText) {
     return;
   }
   const std::string& id = deviceGuidTexts_[static_cast<size_t>(selectedDevice_)];
-  if (Result opened = backend_->OpenDevice(id, &device_); CheckHR(opened, "Failed to initialize DirectSound driver")) {
+  const int factor = std::clamp(settings_.BufferSize.load(), 16384, 57344) / 8192;
+  const OutputRequest request{&mixer_, PeriodFramesForFactor(factor)};
+  if (Result opened = backend_->OpenDevice(id, request, &device_); CheckHR(opened, "Failed to initialize DirectSound driver")) {
     outputReady_ = false;
     outputInitError_ = std::move(opened);
     device_.reset();
     return;
   }
-  const uint32_t size = static_cast<uint32_t>(std::clamp(settings_.BufferSize.load(), 16384, 57344));
-  if (Result created = device_->CreateBuffer(size, &streamBuffer_); CheckHR(created, "Failed creating a sound buffer")) {
-    // Without a streaming buffer nothing can play.
-    outputReady_ = false;
-    outputInitError_ = std::move(created);
-  }
-  CheckHR(device_->CreateBuffer(kTapBufferBytes, &tapBuffer_), "Failed creating sound buffer for Tap sound");
-  // Filled whenever the output is created: a new device or buffer size must
-  // not leave the tap silent.
-  FillTapBuffer();
   SetMasterVolume(settings_.MasterVol);
   SetMasterPan(settings_.MasterPan);
 }
 
 void AudioEngine::ReleaseOutput() {
   StopAndWait();
-  tapBuffer_.reset();
-  streamBuffer_.reset();
   device_.reset();
   outputReady_ = false;  // nothing to play on until the output is opened again
 }
 
-void AudioEngine::FillTapBuffer() {
-  if (!tapBuffer_) return;
-  int16_t* region = nullptr;
-  uint32_t bytes = 0;
-  if (CheckHR(tapBuffer_->Lock(0, tapBuffer_->Size(), &region, &bytes), "Cannot lock the buffer for Tap sound")) return;
-  const SoundSnapshot sound = sounds_.Samples(SoundSlot::Sound2);
-  const size_t copy = std::min<size_t>(sound->samples.size() * 2, bytes);
-  if (copy > 0) std::memcpy(region, sound->samples.data(), copy);
-  CheckHR(tapBuffer_->Unlock(region, bytes), "Failed unlocking the buffer for Tap sound");
+void AudioEngine::PlayTap() {
+  if (!device_) return;
+  mixer_.PlayTap();
+  (void)device_->Activate();  // best effort: the next tap tries again
 }
 
-void AudioEngine::PlayTap() {
-  if (tapBuffer_) (void)tapBuffer_->Play(false);
+void AudioEngine::StartPlayback() {
+  if (!device_ || (player_ && !player_->Ended())) return;
+  StopAndWait();  // a playback whose fade-out has ended
+  settings_.Reclaim();  // nothing renders now
+  sounds_.Reclaim();
+  // Playing from here on: a second start/stop press right after the first
+  // must stop, not start again.
+  status_.Stopped.store(false, std::memory_order_release);
+  const uint32_t serial = playbackSerial_.fetch_add(1) + 1;
+  player_ = std::make_unique<TStreamingBuffer>(StreamingContext{settings_, sounds_, status_, ui_, serial});
+  mixer_.SetPlayer(player_.get());
+  if (CheckHR(device_->Activate(), "Cannot start the sound device")) {
+    StopAndWait();
+    if (ui_) ui_->PlaybackFailed(serial);
+  }
+}
+
+void AudioEngine::StopAndWait() {
+  if (player_) {
+    mixer_.SetPlayer(nullptr);
+    device_->Synchronize();
+    player_.reset();
+  }
+  status_.Stopped.store(true, std::memory_order_release);
 }
 
 void AudioEngine::SetMasterVolume(int volume) {
   settings_.MasterVol = volume;
-  ApplyVolume(streamBuffer_.get(), volume);
-  ApplyVolume(tapBuffer_.get(), volume);
+  if (device_) device_->SetVolume(volume <= -3000 ? kSilentVolume : volume);
 }
 
 void AudioEngine::ChangeSound(SoundSlot slot, const std::string& fileName) {
@@ -125,8 +122,7 @@ std::optional<std::string> AudioEngine::ChooseSound(SoundSlot slot, const std::s
 
 void AudioEngine::SetMasterPan(int pan) {
   settings_.MasterPan = pan;
-  if (streamBuffer_) (void)streamBuffer_->SetPan(pan);
-  if (tapBuffer_) (void)tapBuffer_->SetPan(pan);
+  if (device_) device_->SetPan(pan);
 }
 
 void AudioEngine::ChangeOutputDevice(const std::string& deviceGuidText) {

@@ -3,24 +3,27 @@
 // playback, owned by one object that app/ and cli/ build and hand to whoever
 // needs it. Its operations keep the names the rest of the program knows them
 // by (EngineStartup, InitOutput, StartPlayback, StopAndWait, ...). All of
-// them run on the user-interface thread; the streaming thread plays.
+// them run on one thread (the user-interface thread, or the command line's
+// main thread); the sound device's own thread renders.
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio_output.h"
 #include "engine/engine_settings.h"
+#include "engine/output_mixer.h"
 #include "engine/sound_bank.h"
 #include "engine/streaming.h"
 
 namespace corvane {
 
 class EngineUi;
-class PollTimer;
 class SettingsStore;
+
+// The device period for a buffer size factor (2..7): each step doubles it.
+uint32_t PeriodFramesForFactor(int factor);
 
 class AudioEngine {
  public:
@@ -35,11 +38,9 @@ class AudioEngine {
   const EngineSettings& Settings() const { return settings_; }
   SoundBank& Sounds() { return sounds_; }
   void SetUi(EngineUi* ui) { ui_ = ui; }
-  // Tests step the streaming thread by hand.
-  void SetPollTimer(PollTimer* timer) { poll_ = timer; }
 
-  // Loads the settings, lists the devices, loads the sounds, opens the
-  // output of AudioDev and fills the tap buffer.
+  // Loads the settings, lists the devices, loads the sounds and opens the
+  // output of AudioDev.
   void EngineStartup(const SettingsStore& store);
   // Saves the settings, releases the output, forgets the devices and sounds.
   void EngineShutdown(SettingsStore& store);
@@ -47,11 +48,11 @@ class AudioEngine {
   void InitOutput(const std::string& deviceGuidText);
   void ReleaseOutput();  // stops playback first
   // Re-initialisation from the options: another device, another buffer size
-  // (factor 2..7 times 8192 bytes; the size in use changes nothing).
+  // (factor 2..7 times 8192 bytes, which sets the device period; the size in
+  // use changes nothing).
   void ChangeOutputDevice(const std::string& deviceGuidText);
   void ChangeBufferSizeFactor(int factor, const std::string& deviceGuidText);
 
-  void FillTapBuffer();
   void PlayTap();
   void SetMasterVolume(int volume);  // -3000 and below is silence
   void SetMasterPan(int pan);
@@ -73,18 +74,18 @@ class AudioEngine {
   const std::vector<std::string>& DeviceNames() const { return deviceNames_; }
   int SelectedDevice() const { return selectedDevice_; }
 
-  // Playback.
+  // Playback. It starts at the device's next period; a failure to open the
+  // device ends it at once (EngineUi::PlaybackFailed).
   void StartPlayback();
-  void RequestStop();  // returns at once; also safe from the streaming thread
-  void StopAndWait();  // RequestStop, then waits until the thread has stopped the device
+  // Detaches the playback: no sample of it is rendered after this returns
+  // (at most the period being rendered, less than a millisecond's work).
+  void StopAndWait();
+  void RequestStop() { StopAndWait(); }
   bool IsPlaying() const { return !status_.Stopped.load(std::memory_order_acquire); }
   const PlaybackStatus& Status() const { return status_; }
-  // A playback runs that nobody has asked to stop yet.
-  bool HasPlayer() {
-    std::lock_guard lock(playerMutex_);
-    return player_ != nullptr;
-  }
   uint32_t PlaybackSerial() const { return playbackSerial_.load(); }
+  // The device in use, if any (its period and latency, for measurements).
+  const AudioDevice* Device() const { return device_.get(); }
   std::chrono::steady_clock::time_point PlayStartTime() const {
     return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(status_.PlayStartTicks.load()));
   }
@@ -99,20 +100,15 @@ class AudioEngine {
   int16_t selectedDevice_ = 0;
   bool outputReady_ = false;
   Result outputInitError_;
-  std::unique_ptr<AudioDevice> device_;
-  std::unique_ptr<SoundBuffer> streamBuffer_;  // replaced only while no thread plays it
-  std::unique_ptr<SoundBuffer> tapBuffer_;
-
-  // Written by the streaming thread, read anywhere.
+  // Written by the device's thread too, read anywhere.
   PlaybackStatus status_;
   std::atomic<uint32_t> playbackSerial_{0};  // counts the playbacks started
 
-  // The current player and those asked to stop but not yet joined.
-  std::mutex playerMutex_;
+  // The device pulls from the mixer, which renders the player: declared in
+  // the order they may be destroyed in.
   std::unique_ptr<TStreamingBuffer> player_;
-  std::vector<std::unique_ptr<TStreamingBuffer>> retired_;
-  PollTimer* poll_ = nullptr;
-  std::unique_ptr<PollTimer> clockPoll_;
+  OutputMixer mixer_{sounds_};
+  std::unique_ptr<AudioDevice> device_;
 };
 
 }  // namespace corvane

@@ -17,44 +17,27 @@ float Attenuation(int32_t hundredthsDb) {
 }
 }  // namespace
 
-Result SoundBuffer::Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes) {
-  if (!region || !regionBytes) return rc::InvalidArg;
-  *region = nullptr;
-  *regionBytes = 0;
-  if (offset % kBytesPerSample || length % kBytesPerSample || uint64_t{offset} + length > size_) return rc::InvalidArg;
-  if (Result locked = DoLock(offset, length, region); locked.Failed()) {
-    *region = nullptr;
-    return locked;
+void AudioDevice::SetVolume(int32_t volume) {
+  volume_.store(std::clamp(volume, kSilentVolume, 0), std::memory_order_relaxed);
+  UpdateGains();
+}
+
+void AudioDevice::SetPan(int32_t pan) {
+  pan_.store(std::clamp(pan, -10000, 10000), std::memory_order_relaxed);
+  UpdateGains();
+}
+
+void AudioDevice::UpdateGains() {
+  const ChannelGains g = GainsFor(Volume(), Pan());
+  gainLeft_.store(g.left, std::memory_order_relaxed);
+  gainRight_.store(g.right, std::memory_order_relaxed);
+}
+
+void MonoToStereo(const float* mono, uint32_t frames, ChannelGains gains, int16_t* stereo) {
+  for (uint32_t i = 0; i < frames; ++i) {
+    stereo[2 * i] = static_cast<int16_t>(std::lrint(std::clamp(mono[i] * gains.left, -32768.0f, 32767.0f)));
+    stereo[2 * i + 1] = static_cast<int16_t>(std::lrint(std::clamp(mono[i] * gains.right, -32768.0f, 32767.0f)));
   }
-  *regionBytes = length;
-  return rc::Ok;
-}
-
-Result SoundBuffer::Unlock(int16_t* region, uint32_t regionBytes) {
-  if (!region) return rc::InvalidArg;
-  return DoUnlock(region, regionBytes);
-}
-
-Result SoundBuffer::SetCurrentPosition(uint32_t byteOffset) {
-  if (byteOffset >= size_ || byteOffset % kBytesPerSample) return rc::InvalidArg;
-  return DoSetCurrentPosition(byteOffset);
-}
-
-Result SoundBuffer::GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
-  uint32_t play = 0, write = 0;
-  Result result = DoGetCurrentPosition(&play, &write);
-  if (playCursor) *playCursor = play;
-  if (writeCursor) *writeCursor = write;
-  return result;
-}
-
-Result SoundBuffer::SetVolume(int32_t volume) { return DoSetVolume(std::clamp(volume, kSilentVolume, 0)); }
-
-Result SoundBuffer::SetPan(int32_t pan) { return DoSetPan(std::clamp(pan, -10000, 10000)); }
-
-Result AudioDevice::CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) {
-  if (!buffer || bytes == 0 || bytes % kBytesPerSample) return rc::InvalidArg;
-  return DoCreateBuffer(bytes, buffer);
 }
 
 Result AudioBackend::EnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
@@ -65,9 +48,10 @@ Result AudioBackend::EnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
   return listed;
 }
 
-Result AudioBackend::OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
-  if (!device) return rc::InvalidArg;
-  return DoOpenDevice(id, device);
+Result AudioBackend::OpenDevice(const std::string& id, const OutputRequest& request,
+                                std::unique_ptr<AudioDevice>* device) {
+  if (!device || !request.source || request.periodFrames == 0) return rc::InvalidArg;
+  return DoOpenDevice(id, request, device);
 }
 
 ChannelGains GainsFor(int32_t volume, int32_t pan) {

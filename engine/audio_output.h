@@ -1,10 +1,12 @@
 #pragma once
 // The audio output layer: what the engine needs of a sound device, kept
-// small so that every platform can provide it. A device is opened by its
-// identifier text; it carries looping and one-shot buffers of mono 16-bit
-// 44,100 Hz samples with lock, unlock, play, stop, cursors, volume and pan.
-// Every operation returns a Result: success, or a code (see diagnostics.h)
-// with the layer's own account of the failure where it has one.
+// small so that every platform can provide it. A device pulls: on its own
+// thread it asks its source for the next period of mono samples and says
+// when the first of them will be heard; it turns them into its own format
+// with the master volume and pan. Every operation that can fail returns a
+// Result: success, or a code (see diagnostics.h) with the layer's own
+// account of the failure where it has one.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,76 +24,74 @@ struct AudioDeviceInfo {
   std::string name;  // what the user sees
 };
 
-// Something asleep that a device may wake from its own thread.
-class Wakeable {
+// What a device pulls from.
+class AudioSource {
  public:
-  virtual void Wake() = 0;
+  // On the device's thread, once a period: adds `frames` mono samples, on
+  // the 16-bit scale (the device clips), to out, which the device cleared.
+  // The first of them is heard at heardNs on the steady clock. Must not
+  // allocate, free, lock or log.
+  virtual void Render(float* out, uint32_t frames, int64_t heardNs) = 0;
+  // Whether anything sounds now: a device may release itself after a few
+  // seconds without (another thread asks).
+  virtual bool Sounding() const = 0;
 
  protected:
-  ~Wakeable() = default;
+  ~AudioSource() = default;
 };
 
-// Each class checks the arguments once in its public methods and hands only
-// valid ones to the implementation's private Do... methods.
-class SoundBuffer {
- public:
-  explicit SoundBuffer(uint32_t bytes) : size_(bytes) {}
-  virtual ~SoundBuffer() = default;
-  uint32_t Size() const { return size_; }  // bytes
-
-  // One writable region of length bytes at offset (never wrapping), both on
-  // sample boundaries.
-  Result Lock(uint32_t offset, uint32_t length, int16_t** region, uint32_t* regionBytes);
-  Result Unlock(int16_t* region, uint32_t regionBytes);
-
-  Result SetCurrentPosition(uint32_t byteOffset);  // below Size()
-  Result Play(bool looping) { return DoPlay(looping); }
-  Result Stop() { return DoStop(); }
-  // playCursor: the byte now audible, as near as the layer can tell.
-  // writeCursor: the next byte the device will take; everything before it
-  // (back to the play cursor) is already on its way, everything after it may
-  // still be written. Either may be null.
-  Result GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor);
-
-  // The most bytes the device takes from the buffer at once (its period),
-  // so that a refill is never late; 0 when the device takes them smoothly.
-  uint32_t HandoverBytes() const { return DoHandoverBytes(); }
-
-  // Asks the device to wake `sleeper` from its own thread whenever it starts
-  // taking from the other half of the buffer, so that a writer sleeps until
-  // a half is free rather than watching the cursor; null ends it. False when
-  // the device does not: its cursor moves smoothly and can be timed.
-  bool WakeOnHalfTaken(Wakeable* sleeper) { return DoWakeOnHalfTaken(sleeper); }
-
-  // Hundredths of a decibel, 0 to -10000 (silence); held within that range.
-  Result SetVolume(int32_t volume);
-  // -10000 (left only) to 10000 (right only): the other side is attenuated
-  // by that many hundredths of a decibel. Held within that range.
-  Result SetPan(int32_t pan);
-
- private:
-  virtual Result DoLock(uint32_t offset, uint32_t length, int16_t** region) = 0;
-  virtual Result DoUnlock(int16_t* region, uint32_t regionBytes) = 0;
-  virtual Result DoSetCurrentPosition(uint32_t byteOffset) = 0;
-  virtual Result DoPlay(bool looping) = 0;
-  virtual Result DoStop() = 0;
-  virtual Result DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) = 0;
-  virtual Result DoSetVolume(int32_t volume) = 0;
-  virtual Result DoSetPan(int32_t pan) = 0;
-  virtual uint32_t DoHandoverBytes() const { return 0; }
-  virtual bool DoWakeOnHalfTaken(Wakeable*) { return false; }
-
-  const uint32_t size_;
+// Linear gains of the two channels for a volume and a pan in the units below.
+struct ChannelGains {
+  float left = 1, right = 1;
 };
+ChannelGains GainsFor(int32_t volume, int32_t pan);
+
+// Interleaved stereo 16-bit frames from mono ones, rounded and clipped.
+void MonoToStereo(const float* mono, uint32_t frames, ChannelGains gains, int16_t* stereo);
 
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
-  // A buffer of a whole, non-zero number of samples.
-  Result CreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer);
+
+  // Makes sure the device pulls from its source, opening it again after an
+  // idle release; the device's reason when it cannot.
+  Result Activate() { return DoActivate(); }
+  // Returns once no Render call runs: every later one sees what the caller
+  // changed before (so that something the source used can be freed).
+  void Synchronize() { DoSynchronize(); }
+  // Frames asked for at once.
+  uint32_t PeriodFrames() const { return DoPeriodFrames(); }
+  // Frames between the start of a Render call and the speaker: the device's
+  // own buffer and, where the back end reports it, the sound server's.
+  uint32_t LatencyFrames() const { return DoLatencyFrames(); }
+
+  // Hundredths of a decibel, 0 to -10000 (silence); held within that range.
+  void SetVolume(int32_t volume);
+  // -10000 (left only) to 10000 (right only): the other side is attenuated
+  // by that many hundredths of a decibel. Held within that range.
+  void SetPan(int32_t pan);
+  int32_t Volume() const { return volume_.load(std::memory_order_relaxed); }
+  int32_t Pan() const { return pan_.load(std::memory_order_relaxed); }
+  // For the device's thread.
+  ChannelGains Gains() const {
+    return {gainLeft_.load(std::memory_order_relaxed), gainRight_.load(std::memory_order_relaxed)};
+  }
 
  private:
-  virtual Result DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) = 0;
+  virtual Result DoActivate() = 0;
+  virtual void DoSynchronize() = 0;
+  virtual uint32_t DoPeriodFrames() const = 0;
+  virtual uint32_t DoLatencyFrames() const = 0;
+  void UpdateGains();
+
+  std::atomic<int32_t> volume_{0}, pan_{0};
+  std::atomic<float> gainLeft_{1}, gainRight_{1};
+};
+
+// How a device is to be opened.
+struct OutputRequest {
+  AudioSource* source = nullptr;  // pulled from for the device's life
+  uint32_t periodFrames = 1024;
 };
 
 class AudioBackend {
@@ -100,18 +100,13 @@ class AudioBackend {
   // The output devices, the system's default first. A failure leaves the list empty.
   Result EnumerateDevices(std::vector<AudioDeviceInfo>* devices);
   // A device by its identifier; kDefaultDeviceId is the system's default.
-  Result OpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device);
+  Result OpenDevice(const std::string& id, const OutputRequest& request, std::unique_ptr<AudioDevice>* device);
 
  private:
   virtual Result DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) = 0;
-  virtual Result DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) = 0;
+  virtual Result DoOpenDevice(const std::string& id, const OutputRequest& request,
+                              std::unique_ptr<AudioDevice>* device) = 0;
 };
-
-// Linear gains of the two channels for a volume and a pan in the units above.
-struct ChannelGains {
-  float left = 1, right = 1;
-};
-ChannelGains GainsFor(int32_t volume, int32_t pan);
 
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" derived from a device's name, so
 // that the same device has the same identifier in every run.

@@ -148,6 +148,11 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   if (p.started && (N != p.subbeatCount || D != p.divisor)) p.overdueSilent = true;
   p.subbeatCount = N;
   p.divisor = D;
+  // At the start (before the cell it starts), and when the trainer's values change while it plays.
+  if (trainer && bpm != p.trainerAnnounced) {
+    p.trainerAnnounced = bpm;
+    if (listener) listener->TempoChanged(0, bpm);
+  }
   if (!p.started) {
     // As a playback starts: cell 1 at the first sample, no boundary crossed before it.
     p.started = true;
@@ -160,11 +165,6 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
     if (listener) listener->BeatNotification(0, CellCode(p, SymbolAt(meter, 1)));
     p.cellSound = SoundingSymbol(p, SymbolAt(meter, p.CellIndex));
     p.bellSounds = bellPlays;
-  }
-  // At the start, and when the trainer's values change while it plays.
-  if (trainer && bpm != p.trainerAnnounced) {
-    p.trainerAnnounced = bpm;
-    if (listener) listener->TempoChanged(0, bpm);
   }
 
   // Values that change only at a cell or subbeat start are kept here rather

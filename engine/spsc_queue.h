@@ -32,6 +32,13 @@ class SpscQueue {
     return true;
   }
 
+  // Consumer side: the oldest item, left in the queue; null when empty.
+  const T* Front() const {
+    const size_t head = head_.load(std::memory_order_relaxed);
+    if (head == tail_.load(std::memory_order_acquire)) return nullptr;
+    return &items_[head % Capacity];
+  }
+
  private:
   std::array<T, Capacity> items_{};
   alignas(64) std::atomic<size_t> head_{0};

@@ -1,81 +1,61 @@
 #pragma once
-// The streaming thread: keeps the looping output buffer fed half by half and
-// reports each beat as it sounds.
+// One playback: its render position, its notifications and its fade-out,
+// rendered period by period on the sound device's thread.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <functional>
-#include <thread>
 
 #include "engine/playback_renderer.h"
 
 namespace corvane {
 
-class SoundBuffer;
-class PollTimer;
 class EngineUi;
 
-// What the streaming thread publishes about the playback it runs.
+// What the engine publishes about its playback.
 struct PlaybackStatus {
   std::atomic<bool> Stopped{true};
-  std::atomic<int16_t> ShownBeat{0};
-  std::atomic<uint8_t> ShownBeatKind{0};
+  // When the playback's first sample is heard (steady clock ticks).
   std::atomic<std::chrono::steady_clock::rep> PlayStartTicks{0};
 };
 
 // Everything one playback works with, handed over by StartPlayback.
 struct StreamingContext {
-  SoundBuffer& buffer;
   EngineSettings& settings;
   SoundBank& sounds;
   PlaybackStatus& status;
-  PollTimer& timer;
   EngineUi* ui = nullptr;
   uint32_t serial = 0;  // which playback this is, for the fade-out's report
-  std::function<void()> requestStop;  // asks the engine to end this playback, at once
 };
 
 class TStreamingBuffer : public PlaybackRenderer {
  public:
+  // The most frames rendered as one block; a device asking for more gets
+  // several.
+  static constexpr uint32_t kMaxBlockFrames = 8192;
+
   explicit TStreamingBuffer(const StreamingContext& context);
-  ~TStreamingBuffer() override;  // waits for the thread
 
-  void Terminate();
-  bool Finished() const { return finished_.load(std::memory_order_acquire); }
-  void Join();
-
-  uint32_t hlfbufsize = 0;
+  // The device's thread: adds the playback's next frames to out, the first
+  // heard at heardNs. Nothing once the fade-out has ended.
+  void Render(float* out, uint32_t frames, int64_t heardNs);
+  bool Ended() const { return ended_.load(std::memory_order_acquire); }
 
  private:
-  void Execute();
-  void FillNextHalf();
-  void DispatchNotification(uint64_t sample);
-  void RequestRealtimeScheduling();
-  std::chrono::microseconds NextWake(uint64_t playedBytes, uint64_t handedBytes) const;
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;
   void FadeoutEnded() override;
   void TempoChanged(uint32_t sampleInBlock, double bpm) override;
-  void DispatchDue(uint64_t playedBytes);
+  int64_t HeardAt(uint64_t sampleInBlock) const;
 
-  SoundBuffer& buffer_;
-  uint32_t bufferSize_;
   PlaybackStatus& status_;
-  PollTimer& timer_;
   EngineUi* ui_;
-  uint32_t serial_;
-  std::function<void()> requestStop_;
-  FixedQueue<uint64_t, kMaxPendingBeats> notAbs_;  // absolute byte positions of notf's entries
-  struct TempoEvent {
-    uint64_t at;  // absolute byte position
-    double bpm;
-  };
-  FixedQueue<TempoEvent, kMaxPendingBeats> tempos_;  // the trainer's tempos, shown when heard
-  uint64_t renderedEnd_ = 0;     // absolute bytes rendered so far
-  bool halfWakes_ = false;       // the device wakes us when a half is taken
-  uint64_t blockStart_ = 0;      // absolute byte position of the block being rendered
-  std::atomic<bool> terminated_{false};
-  std::atomic<bool> finished_{false};
-  std::thread thread_;
+  const uint32_t serial_;
+  std::array<int16_t, kMaxBlockFrames> block_{};
+  uint64_t blockStart_ = 0;   // samples rendered before the current block
+  uint32_t blockFrames_ = 0;  // the current block's length
+  int64_t blockHeardNs_ = 0;  // when its first sample is heard
+  bool rendered_ = false;     // the first block has been rendered
+  std::atomic<bool> ended_{false};
 };
 
 }  // namespace corvane

@@ -2,106 +2,40 @@
 
 #include <algorithm>
 
+#include "engine/engine_limits.h"
 #include "base/diagnostics.h"
 
 namespace corvane {
 
-class VirtualDevice : public AudioDevice {
- public:
-  explicit VirtualDevice(VirtualAudioBackend& owner) : owner_(owner) {}
-
- private:
-  Result DoCreateBuffer(uint32_t bytes, std::unique_ptr<SoundBuffer>* buffer) override {
-    if (uint32_t code = owner_.failCreateBuffer.load()) return code;
-    *buffer = std::make_unique<VirtualSoundBuffer>(owner_, bytes);
-    return rc::Ok;
-  }
-
-  VirtualAudioBackend& owner_;
-};
-
-VirtualSoundBuffer::VirtualSoundBuffer(VirtualAudioBackend& owner, uint32_t bytes)
-    : SoundBuffer(bytes), owner_(owner), data_(bytes / 2, 0) {
+VirtualAudioDevice::VirtualAudioDevice(VirtualAudioBackend& owner, const OutputRequest& request)
+    : requestedPeriod(request.periodFrames), owner_(owner), source_(*request.source) {
   std::lock_guard lock(owner_.mutex_);
-  owner_.buffers_.push_back(this);
+  owner_.device_ = this;
 }
 
-VirtualSoundBuffer::~VirtualSoundBuffer() {
+VirtualAudioDevice::~VirtualAudioDevice() {
   std::lock_guard lock(owner_.mutex_);
-  std::erase(owner_.buffers_, this);
+  if (owner_.device_ == this) owner_.device_ = nullptr;
 }
 
-Result VirtualSoundBuffer::DoLock(uint32_t offset, uint32_t, int16_t** region) {
-  ++locks;
-  if (failLock) return rc::LockFailed;
-  *region = data_.data() + offset / 2;
+Result VirtualAudioDevice::DoActivate() {
+  ++activations;
+  if (uint32_t code = failActivate.load()) return code;
+  active_.store(true, std::memory_order_release);
   return rc::Ok;
 }
 
-Result VirtualSoundBuffer::DoUnlock(int16_t*, uint32_t) {
-  unlocks_.fetch_add(1, std::memory_order_release);
-  return rc::Ok;
-}
-
-Result VirtualSoundBuffer::DoSetCurrentPosition(uint32_t byteOffset) {
-  position_.store(byteOffset / 2, std::memory_order_release);
-  return rc::Ok;
-}
-
-Result VirtualSoundBuffer::DoPlay(bool looping) {
-  if (failPlay) return rc::InvalidCall;
-  looping_.store(looping);
-  playing_.store(true, std::memory_order_release);
-  return rc::Ok;
-}
-
-bool VirtualSoundBuffer::DoWakeOnHalfTaken(Wakeable* sleeper) {
-  if (periodFrames.load() == 0) return false;
-  sleeper_.store(sleeper);
-  return true;
-}
-
-Result VirtualSoundBuffer::DoStop() {
-  playing_.store(false, std::memory_order_release);
-  return rc::Ok;
-}
-
-Result VirtualSoundBuffer::DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
-  const uint32_t bytes = position_.load(std::memory_order_acquire) * 2;
-  *playCursor = bytes;
-  *writeCursor = bytes;
-  return rc::Ok;
-}
-
-Result VirtualSoundBuffer::DoSetVolume(int32_t volume) {
-  volume_ = volume;
-  return rc::Ok;
-}
-
-Result VirtualSoundBuffer::DoSetPan(int32_t pan) {
-  pan_ = pan;
-  return rc::Ok;
-}
-
-void VirtualSoundBuffer::Advance(uint32_t frames, std::vector<int16_t>* heard) {
-  (void)unlocks_.load(std::memory_order_acquire);
-  uint32_t pos = position_.load(std::memory_order_acquire);
-  const auto size = static_cast<uint32_t>(data_.size());
-  const uint32_t startHalf = size > 1 ? pos / (size / 2) : 0;
-  for (uint32_t i = 0; i < frames && playing_.load(std::memory_order_acquire) && size > 0; ++i) {
-    if (heard) heard->push_back(data_[pos]);
-    if (++pos == size) {
-      pos = 0;
-      if (!looping_) playing_.store(false, std::memory_order_release);
-    }
-  }
-  position_.store(pos, std::memory_order_release);
-  if (Wakeable* s = sleeper_.load(); s && size > 1 && pos / (size / 2) != startHalf) s->Wake();
-}
-
-std::vector<int16_t> VirtualSoundBuffer::Contents() const {
-  (void)unlocks_.load(std::memory_order_acquire);
-  return data_;
+void VirtualAudioDevice::Pull(uint32_t frames, std::vector<int16_t>* heard, int64_t heardNs) {
+  if (heardNs < 0)
+    heardNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count() +
+              static_cast<int64_t>(uint64_t{latencyFrames.load()} * 1000000000ull / kSampleRate);
+  std::lock_guard lock(pulling_);
+  mix_.assign(frames, 0.0f);
+  if (Active()) source_.Render(mix_.data(), frames, heardNs);
+  stereo_.resize(2 * size_t{frames});
+  MonoToStereo(mix_.data(), frames, Gains(), stereo_.data());
+  if (heard)
+    for (uint32_t i = 0; i < frames; ++i) heard->push_back(stereo_[2 * i]);
 }
 
 VirtualAudioBackend::VirtualAudioBackend(std::vector<std::string> deviceNames) : names_(std::move(deviceNames)) {}
@@ -113,19 +47,20 @@ Result VirtualAudioBackend::DoEnumerateDevices(std::vector<AudioDeviceInfo>* dev
   return rc::Ok;
 }
 
-Result VirtualAudioBackend::DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) {
+Result VirtualAudioBackend::DoOpenDevice(const std::string& id, const OutputRequest& request,
+                                         std::unique_ptr<AudioDevice>* device) {
   if (uint32_t code = failOpen.load()) return code;
   {
     std::lock_guard lock(mutex_);
     openedId_ = id;
   }
-  *device = std::make_unique<VirtualDevice>(*this);
+  *device = std::make_unique<VirtualAudioDevice>(*this, request);
   return rc::Ok;
 }
 
-VirtualSoundBuffer* VirtualAudioBackend::Buffer(size_t index) {
+VirtualAudioDevice* VirtualAudioBackend::Device() {
   std::lock_guard lock(mutex_);
-  return index < buffers_.size() ? buffers_[index] : nullptr;
+  return device_;
 }
 
 std::string VirtualAudioBackend::OpenedId() const {

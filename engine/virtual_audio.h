@@ -1,8 +1,11 @@
 #pragma once
-// A sound device that plays nothing and moves only when told to: tests step
-// its cursor by hand and read back what a device would have been given.
+// A sound device that plays nothing and pulls only when told to: tests ask
+// it for frames by hand and read back what a device would have been given.
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "engine/audio_output.h"
 
@@ -10,46 +13,36 @@ namespace corvane {
 
 class VirtualAudioBackend;
 
-class VirtualSoundBuffer : public SoundBuffer {
+class VirtualAudioDevice : public AudioDevice {
  public:
-  VirtualSoundBuffer(VirtualAudioBackend& owner, uint32_t bytes);
-  ~VirtualSoundBuffer() override;
+  VirtualAudioDevice(VirtualAudioBackend& owner, const OutputRequest& request);
+  ~VirtualAudioDevice() override;
 
-  // Hands the next frames to the "device" when playing: appends them to
-  // heard (if given) and moves the cursor, wrapping when looping.
-  void Advance(uint32_t frames, std::vector<int16_t>* heard = nullptr);
+  // One period of the device, on the caller's thread: the source renders
+  // `frames`, heard at heardNs (default: now plus the latency), and what
+  // the left channel would play is appended to heard (if given). Nothing
+  // is pulled before the device is activated.
+  void Pull(uint32_t frames, std::vector<int16_t>* heard = nullptr, int64_t heardNs = -1);
 
-  bool Playing() const { return playing_.load(std::memory_order_acquire); }
-  int32_t Volume() const { return volume_.load(); }
-  int32_t Pan() const { return pan_.load(); }
-  std::vector<int16_t> Contents() const;  // for tests, while nothing renders
-  std::atomic<bool> failLock{false};
-  std::atomic<bool> failPlay{false};
-  // Frames a real device would take at once; with a period set, the buffer
-  // wakes a writer when a half is taken, as such devices do.
-  std::atomic<uint32_t> periodFrames{0};
-  std::atomic<int> locks{0};
+  bool Active() const { return active_.load(std::memory_order_acquire); }
+  bool SourceSounding() const { return source_.Sounding(); }
+  const uint32_t requestedPeriod;
+  std::atomic<uint32_t> latencyFrames{0};
+  std::atomic<uint32_t> failActivate{0};  // a code: the device will not open
+  std::atomic<int> activations{0};
 
  private:
-  Result DoLock(uint32_t offset, uint32_t length, int16_t** region) override;
-  Result DoUnlock(int16_t* region, uint32_t regionBytes) override;
-  Result DoSetCurrentPosition(uint32_t byteOffset) override;
-  Result DoPlay(bool looping) override;
-  Result DoStop() override;
-  Result DoGetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) override;
-  Result DoSetVolume(int32_t volume) override;
-  Result DoSetPan(int32_t pan) override;
-  uint32_t DoHandoverBytes() const override { return periodFrames.load() * 2; }
-  bool DoWakeOnHalfTaken(Wakeable* sleeper) override;
+  Result DoActivate() override;
+  void DoSynchronize() override { std::lock_guard lock(pulling_); }
+  uint32_t DoPeriodFrames() const override { return requestedPeriod; }
+  uint32_t DoLatencyFrames() const override { return latencyFrames.load(); }
 
   VirtualAudioBackend& owner_;
-  std::vector<int16_t> data_;
-  std::atomic<uint32_t> position_{0};  // frames
-  std::atomic<uint32_t> unlocks_{0};   // orders written halves before reads
-  std::atomic<bool> playing_{false};
-  std::atomic<bool> looping_{false};
-  std::atomic<int32_t> volume_{0}, pan_{0};
-  std::atomic<Wakeable*> sleeper_{nullptr};
+  AudioSource& source_;
+  std::mutex pulling_;  // held while the source renders
+  std::atomic<bool> active_{false};
+  std::vector<float> mix_;
+  std::vector<int16_t> stereo_;
 };
 
 class VirtualAudioBackend : public AudioBackend {
@@ -57,24 +50,21 @@ class VirtualAudioBackend : public AudioBackend {
   // The default device plus one further device per name.
   explicit VirtualAudioBackend(std::vector<std::string> deviceNames = {"Virtual Output"});
 
-  // Buffers alive now, in creation order (the engine creates the streaming
-  // buffer first, then the tap buffer).
-  VirtualSoundBuffer* Buffer(size_t index);
+  // The device opened last, while it lives.
+  VirtualAudioDevice* Device();
   std::string OpenedId() const;
 
   std::atomic<uint32_t> failEnumerate{0};
   std::atomic<uint32_t> failOpen{0};
-  std::atomic<uint32_t> failCreateBuffer{0};
 
  private:
   Result DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
-  Result DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
+  Result DoOpenDevice(const std::string& id, const OutputRequest& request, std::unique_ptr<AudioDevice>* device) override;
 
-  friend class VirtualSoundBuffer;
-  friend class VirtualDevice;
+  friend class VirtualAudioDevice;
   std::vector<std::string> names_;
   mutable std::mutex mutex_;
-  std::vector<VirtualSoundBuffer*> buffers_;
+  VirtualAudioDevice* device_ = nullptr;
   std::string openedId_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
-// The audio output layer over SDL2: every buffer of a device is mixed in
-// SDL's audio callback into one stereo, signed 16-bit, 44,100 Hz stream. The
-// device is opened when something plays and released after a few idle
-// seconds, so that a stopped metronome costs neither us nor the sound server.
+// The audio output layer over SDL2: SDL's audio callback pulls each period
+// from the source and hands it to the device as stereo, signed 16-bit,
+// 44,100 Hz. The device is opened when something plays and released after
+// a few idle seconds, so that a stopped metronome costs neither us nor the
+// sound server.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -13,16 +14,15 @@
 
 namespace corvane {
 
-// One hand-over of a looping buffer to the device: how many of its frames
-// had been handed before since it began to play, and when (steady clock).
+// One call of the audio callback: how many frames the device had been
+// handed before it since it opened, and when (steady clock).
 struct Handover {
   uint64_t frames;
   int64_t ns;
 };
 
 // Measurements switch this on (CORVANE_TRACE_HANDOVER=1 at start): the audio
-// callback notes every hand-over of a looping buffer, up to a fixed number,
-// without allocating.
+// callback notes every call, up to a fixed number, without allocating.
 std::vector<Handover> TakeHandoverTrace();
 
 // How often the devices of a back end were opened and closed.
@@ -30,17 +30,16 @@ struct SdlDeviceCounts {
   std::atomic<int> opens{0}, closes{0};
 };
 
-// Before any thread starts: asks the PulseAudio client library (also that of
-// PipeWire's PulseAudio service) for a server buffer of this many
-// milliseconds, unless the user set PULSE_LATENCY_MSEC. SDL2 would ask for
-// one period only, which underruns on a busy machine and keeps the server
-// awake. Measured through a null sink at 120 BPM with 4096-frame periods
-// (server wake-ups a second): 200 ms 120, 250 ms 106, 300 ms 89, 400 ms 73.
-// A longer buffer delays a tempo change or a stop by as much again, and the
-// beat display's estimate of it (the buffer less one period) drifts from
-// what is heard: +26 ms at 250 ms, -1 ms at 200 ms. The period (below) is
-// what varies with the buffer size factor.
-inline constexpr int kPulseLatencyMs = 200;
+// The sound server's buffer asked for with a period: SDL2 would ask
+// PulseAudio (and PipeWire's PulseAudio service) for one period only, which
+// underruns on a busy machine; this many periods leave one being played,
+// one queued and one being rendered. What a callback renders is heard
+// about (this - 1) periods later.
+inline constexpr int kServerPeriods = 3;
+
+// Before any thread starts: notes whether the user chose the PulseAudio
+// client's latency (PULSE_LATENCY_MSEC), which then stands; otherwise each
+// device asks for kServerPeriods of its period when it opens.
 void PrepareAudioEnvironment();
 
 class SdlAudioBackend : public AudioBackend {
@@ -52,18 +51,9 @@ class SdlAudioBackend : public AudioBackend {
 
   const SdlDeviceCounts& DeviceCounts() const { return *counts_; }
 
-
-  // Frames per SDL callback at most; smaller for small ring buffers, so that
-  // two periods never exceed half the ring. Measured here through PulseAudio
-  // (120 BPM, alternating 20 s runs): 2048 frames cost the server 2.1-4.5 %
-  // of a core, 4096 frames 0.9-1.9 %; others saw 256 or fewer glitch under
-  // load. The play cursor is interpolated between callbacks, so the long
-  // period does not make beats jump.
-  static constexpr int kPeriodFrames = 4096;
-
  private:
   Result DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
-  Result DoOpenDevice(const std::string& id, std::unique_ptr<AudioDevice>* device) override;
+  Result DoOpenDevice(const std::string& id, const OutputRequest& request, std::unique_ptr<AudioDevice>* device) override;
 
   bool initialised_ = false;
   std::chrono::milliseconds idleClose_;

@@ -457,13 +457,20 @@ class SdlPlay : public EngineTest {
     }
   }
 
-  // When the device was handed the stream's frame number `frame`.
+  // When the device was handed the playback's frame number `frame`: the
+  // playback began with the callback whose first frame is heard at its start
+  // (the disk driver plays at once).
   double HandedNs(uint64_t frame) const {
-    const Handover* last = nullptr;
+    const Handover* first = nullptr;
     for (const Handover& h : handovers)
-      if (h.frames <= frame) last = &h;
-    EXPECT_NE(last, nullptr);
-    return last ? static_cast<double>(last->ns) + static_cast<double>(frame - last->frames) * 1e9 / 44100 : 0;
+      if (h.ns == startNs) first = &h;
+    EXPECT_NE(first, nullptr) << "no callback began the playback";
+    if (!first) return 0;
+    const uint64_t deviceFrame = first->frames + frame;
+    const Handover* last = first;
+    for (const Handover& h : handovers)
+      if (h.frames <= deviceFrame && h.frames >= first->frames) last = &h;
+    return static_cast<double>(last->ns) + static_cast<double>(deviceFrame - last->frames) * 1e9 / 44100;
   }
 
   std::vector<int16_t> Channel(int which) {
@@ -505,11 +512,11 @@ TEST_F(SdlPlay, DeviceGetsExactlyTheRenderedSamplesAndBeatsFollowThem) {
   for (size_t k = 0; k < beats.size(); ++k) {
     ASSERT_EQ(beats[k].cell, static_cast<int>(expected[k].second & 0xFFFF)) << k;
     ASSERT_EQ(beats[k].kind, BeatKindOf(static_cast<char>(expected[k].second >> 16))) << k;
-    if (expected[k].first == 0) continue;  // the first cell shows at the first poll, by design
-    // Shown within 30 ms plus one device period of its first sample's hand-over.
+    // Placed on the clock at the moment its first sample was handed over
+    // (printed in whole milliseconds, rounded down).
     const double lagMs = (static_cast<double>(startNs + beats[k].ms * 1000000) - HandedNs(expected[k].first)) / 1e6;
-    EXPECT_GT(lagMs, -10) << "beat " << k;
-    EXPECT_LT(lagMs, 30 + SdlAudioBackend::kPeriodFrames * 1000.0 / 44100) << "beat " << k;
+    EXPECT_GT(lagMs, -1.01) << "beat " << k;
+    EXPECT_LT(lagMs, 0.01) << "beat " << k;
   }
 }
 

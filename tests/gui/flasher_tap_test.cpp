@@ -9,7 +9,6 @@
 #include "engine/streaming.h"
 #include "ui/flasher/flash_window.h"
 #include "gui_fixture.h"
-#include "manual_poll_timer.h"
 #include "ui/main/press_label.h"
 #include "ui/main/tap_timer.h"
 
@@ -185,22 +184,18 @@ class FlasherTapTest : public WindowTest {
     Create();
     S().SetMeter("Xxx");
     S().SetSubbeats(DATA(QString, subbeats).toStdString());
-    ManualPollTimer timer;
-    program->engine->SetPollTimer(&timer);
     const auto stop = qScopeGuard([this] { program->engine->StopAndWait(); });
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(Flasher()));
     M().StartStop();
-    QVERIFY(timer.AwaitThread());
-    VirtualSoundBuffer* buffer = program->backend.Buffer(0);
+    VirtualAudioDevice* device = program->backend.Device();
     auto* beat = Control<QLabel>("lblBeat");
     // Every change each window showed: the cell and whether it is accented.
     using Shown = QPair<int, bool>;
     QList<Shown> display, flasher;
     int fullAccents = 0;
     for (uint32_t heard = 1000; heard < 2 * 3 * 22050; heard += 1000) {  // two bars
-      buffer->Advance(1000);
-      QVERIFY(timer.Step());
+      device->Pull(1000, nullptr, 0);  // heard at once
       QCoreApplication::processEvents();
       const Shown d{beat->text().toInt(), beat->font().bold()};
       if (display.isEmpty() || display.last() != d) display << d;
@@ -228,49 +223,40 @@ class FlasherTapTest : public WindowTest {
     // The main window hidden, the flasher shown: the beats still reach it.
     Flasher()->showNormal();
     main->hide();
-    ManualPollTimer timer;
-    program->engine->SetPollTimer(&timer);
     const auto stop = qScopeGuard([this] { program->engine->StopAndWait(); });
     M().StartStop();
-    QVERIFY(timer.AwaitThread());
-    for (int poll = 0; poll < 12; ++poll) {  // past beat 2
-      program->backend.Buffer(0)->Advance(2000);
-      QVERIFY(timer.Step());
-    }
+    program->backend.Device()->Pull(24000, nullptr, 0);  // past beat 2
     QTRY_COMPARE(Flasher()->ShownCell(), int16_t(2));
   }
 
   void flasherFollowsTheBeats() {
     Create();
-    ManualPollTimer timer;  // the test decides when the streaming thread polls
-    program->engine->SetPollTimer(&timer);
-    const auto stop = qScopeGuard([this] { program->engine->StopAndWait(); });  // before the timer goes
+    const auto stop = qScopeGuard([this] { program->engine->StopAndWait(); });
     main->show();  // beats reach the windows only while the main window shows
     M().StartStop();
-    QVERIFY(timer.AwaitThread());
     QCoreApplication::processEvents();
     QCOMPARE(Flasher()->Fade().Brightness(), uint8_t(0));  // nothing heard yet
-    VirtualSoundBuffer* buffer = program->backend.Buffer(0);
-    // The device plays frames, in polls of at most 2000 frames as in real life.
-    auto play = [&](uint32_t frames) {
-      for (uint32_t done = 0; done < frames;) {
-        const uint32_t n = std::min<uint32_t>(2000, frames - done);
-        buffer->Advance(n);
-        QVERIFY(timer.Step());
-        done += n;
-      }
-    };
-    play(64);  // the cursor has passed beat 1
+    VirtualAudioDevice* device = program->backend.Device();
+    // The device renders beat 1 now; it will be heard 300 ms from now, and
+    // shows then, not before.
+    using namespace std::chrono;
+    const auto heard = steady_clock::now() + milliseconds(300);
+    device->Pull(1024, nullptr, duration_cast<nanoseconds>(heard.time_since_epoch()).count());
+    QTest::qWait(100);
+    QCOMPARE(Flasher()->Fade().Brightness(), uint8_t(0));
     QTRY_VERIFY(Flasher()->Fade().Brightness() > 0);
-    QCOMPARE(program->engine->Status().ShownBeat.load(), int16_t(1));
-    play(22050 - 64 - 1);  // one frame short of beat 2 at 120 BPM
-    QCOMPARE(program->engine->Status().ShownBeat.load(), int16_t(1));
-    play(1);
-    QCOMPARE(program->engine->Status().ShownBeat.load(), int16_t(2));
+    QVERIFY(steady_clock::now() >= heard);
+    QCOMPARE(Flasher()->ShownCell(), int16_t(1));
+    device->Pull(22050 - 1024, nullptr, 0);  // up to the last frame before beat 2 at 120 BPM
+    QTest::qWait(20);
+    QCOMPARE(Flasher()->ShownCell(), int16_t(1));
+    device->Pull(1, nullptr, 0);
+    QTRY_COMPARE(Flasher()->ShownCell(), int16_t(2));
     M().StartStop();
     QTRY_COMPARE(Flasher()->Fade().Brightness(), uint8_t(0));  // it fades out on its own
     QVERIFY(!Flasher()->Fading());
   }
+
 
   void closingHintAndMenu() {
     Create();

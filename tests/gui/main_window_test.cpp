@@ -93,7 +93,7 @@ class MainWindowTest : public WindowTest {
     M().SetVolume(DATA(int, volume));
     QFETCH(int, expected);
     QCOMPARE(S().MasterVol.load(), expected);
-    QCOMPARE(program->backend.Buffer(0)->Volume(), expected == -3000 ? -10000 : expected);  // the bottom is silence
+    QCOMPARE(program->backend.Device()->Volume(), expected == -3000 ? -10000 : expected);  // the bottom is silence
     QCOMPARE(Label("imgSliderVol")->y(), DATA(int, knobTop));
   }
 
@@ -314,8 +314,8 @@ class MainWindowTest : public WindowTest {
   void fadeoutEndShowsTheStoppedPicture() {
     Create();
     QTest::keyClick(window, Qt::Key_Space);
-    // The fade-out's end arrives while the streaming thread still finishes
-    // its block, so the engine still reports playing.
+    // The end of a fade-out is shown when it is heard; here it arrives
+    // while the engine still plays.
     QVERIFY(M().IsPlaying());
     M().PlaybackEnded(program->engine->PlaybackSerial());
     QCOMPARE(Label("Image5")->ShownImage(), 0);
@@ -530,14 +530,12 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(Label("lblTime")->text(), DATA(QString, timeText));
   }
 
-  void beatsArriveFromTheStreamingThread() {
+  void beatsArriveFromTheDevicesThread() {
     Create();
     window->show();
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(M().IsPlaying());
-    VirtualSoundBuffer* buffer = program->backend.Buffer(0);
-    QTRY_VERIFY(buffer->Playing());
-    buffer->Advance(64);  // the device passes cell 1's position
+    program->backend.Device()->Pull(64, nullptr, 0);  // the device renders cell 1, heard at once
     QTRY_COMPARE(Label("lblBeat")->text(), QString("1"));
     QVERIFY(Label("lblBeat")->font().bold());
     QTest::keyClick(window, Qt::Key_Space);

@@ -178,7 +178,7 @@ class OptionsTest : public WindowTest {
       Option<QSlider>("trkbarPan")->setValue(pan.position);
       QCOMPARE(Option<QLabel>("lblPan")->text(), QString(pan.label));
       QCOMPARE(S().MasterPan.load(), pan.position);
-      QCOMPARE(program->backend.Buffer(0)->Pan(), pan.position);
+      QCOMPARE(program->backend.Device()->Pan(), pan.position);
     }
     const std::pair<QCheckBox*, std::atomic<bool>*> flags[] = {{Option<QCheckBox>("chkMixWithBeat"), &S().MixWithBeat},
                                                                {Option<QCheckBox>("chkBellOnFirst"), &S().BellOnFirst},
@@ -236,7 +236,7 @@ class OptionsTest : public WindowTest {
     QVERIFY(!M().IsPlaying());
     QCOMPARE(S().BufferSize.load(), 6 * 8192);
     QVERIFY(program->engine->OutputReady());
-    QCOMPARE(program->backend.Buffer(0)->Size(), uint32_t(6 * 8192));
+    QCOMPARE(program->backend.Device()->PeriodFrames(), PeriodFramesForFactor(6));
     M().StartStop();
     Pick(Option<QComboBox>("ComboBoxEx1"), Option<QComboBox>("ComboBoxEx1")->itemText(0));
     QVERIFY(!M().IsPlaying());
@@ -247,7 +247,7 @@ class OptionsTest : public WindowTest {
   void storedBufferFactorReopens() {
     Create([](SettingsStore& s) { s.WriteInt("BufferSizeFactor", 2); });
     QCOMPARE(S().BufferSize.load(), 2 * 8192);
-    QCOMPARE(program->backend.Buffer(0)->Size(), uint32_t(2 * 8192));
+    QCOMPARE(program->backend.Device()->PeriodFrames(), PeriodFramesForFactor(2));
   }
 
   void animatorMode() {

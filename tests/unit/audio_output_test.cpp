@@ -51,41 +51,41 @@ TEST(AudioOutput, DeviceIdentifiersAreStableBracedGuids) {
   EXPECT_EQ(DeviceIdFromName("a"), "{AF63DC4C-8601-EC8C-789E-3E398D3FF5FF}");
 }
 
-TEST(AudioOutput, TheLayerChecksArgumentsBeforeAnyImplementationSeesThem) {
-  VirtualAudioBackend backend;
-  std::unique_ptr<AudioDevice> device;
-  ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, &device).Code(), 0u);
-  std::unique_ptr<SoundBuffer> made;
-  EXPECT_EQ(device->CreateBuffer(0, &made).Code(), rc::InvalidArg);
-  EXPECT_EQ(device->CreateBuffer(4097, &made).Code(), rc::InvalidArg);
-  ASSERT_EQ(device->CreateBuffer(4096, &made).Code(), 0u);
-  auto& buffer = static_cast<VirtualSoundBuffer&>(*made);
+class Silence : public AudioSource {
+ public:
+  void Render(float*, uint32_t, int64_t) override {}
+  bool Sounding() const override { return false; }
+};
 
-  struct LockCase {
-    uint32_t offset, length, code;
-  };
-  for (const LockCase& c : {LockCase{1, 2, rc::InvalidArg}, LockCase{0, 3, rc::InvalidArg},
-                            LockCase{2048, 2050, rc::InvalidArg}, LockCase{0xFFFFFFFE, 4, rc::InvalidArg},
-                            LockCase{2048, 2048, 0}}) {
-    const int locksBefore = buffer.locks;
-    int16_t* region = reinterpret_cast<int16_t*>(1);
-    uint32_t bytes = 7;
-    EXPECT_EQ(buffer.Lock(c.offset, c.length, &region, &bytes).Code(), c.code) << c.offset << "+" << c.length;
-    EXPECT_EQ(buffer.locks - locksBefore, c.code == 0 ? 1 : 0) << "the implementation saw only a valid lock";
-    EXPECT_EQ(bytes, c.code == 0 ? c.length : 0u);
-    EXPECT_EQ(region == nullptr, c.code != 0);
-  }
-  EXPECT_EQ(buffer.SetCurrentPosition(4096).Code(), rc::InvalidArg);
-  EXPECT_EQ(buffer.SetCurrentPosition(3).Code(), rc::InvalidArg);
+TEST(AudioOutput, TheLayerChecksArgumentsAndHoldsLevelsInRange) {
+  VirtualAudioBackend backend;
+  Silence source;
+  std::unique_ptr<AudioDevice> device;
+  EXPECT_EQ(backend.OpenDevice(kDefaultDeviceId, {nullptr, 1024}, &device).Code(), rc::InvalidArg);
+  EXPECT_EQ(backend.OpenDevice(kDefaultDeviceId, {&source, 0}, &device).Code(), rc::InvalidArg);
+  EXPECT_EQ(backend.Device(), nullptr) << "the implementation saw only a valid request";
+  ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, {&source, 512}, &device).Code(), 0u);
+  EXPECT_EQ(device->PeriodFrames(), 512u);
 
   struct LevelCase {
     int32_t asked, volume, pan;
   };
   for (const LevelCase& c : {LevelCase{5, 0, 10000}, LevelCase{-20000, -10000, -10000}, LevelCase{-700, -700, -700}}) {
-    ASSERT_TRUE(buffer.SetVolume(c.asked).Ok());
-    ASSERT_TRUE(buffer.SetPan(c.asked < 0 ? c.asked : 20000).Ok());
-    EXPECT_EQ(buffer.Volume(), c.volume) << c.asked;
-    EXPECT_EQ(buffer.Pan(), c.pan) << c.asked;
+    device->SetVolume(c.asked);
+    device->SetPan(c.asked < 0 ? c.asked : 20000);
+    EXPECT_EQ(device->Volume(), c.volume) << c.asked;
+    EXPECT_EQ(device->Pan(), c.pan) << c.asked;
+  }
+}
+
+TEST(AudioOutput, MonoBecomesStereoRoundedAndClipped) {
+  const float mono[] = {0.0f, 1.5f, -1.5f, 40000.0f, -40000.0f, 32767.4f, -100.0f};
+  int16_t stereo[14];
+  MonoToStereo(mono, 7, GainsFor(0, 10000), stereo);  // right only
+  const int16_t expected[] = {0, 0, 2, 0, -2, 0, 32767, 0, -32768, 0, 32767, 0, -100, 0};
+  for (int i = 0; i < 14; i += 2) {
+    EXPECT_EQ(stereo[i], 0) << i;
+    EXPECT_EQ(stereo[i + 1], expected[i]) << i;
   }
 }
 

@@ -18,24 +18,44 @@ bool WaitFor(const std::atomic<int>& counter, int value) {
   return counter.load() >= value;
 }
 
+// Sounds for a number of periods, then falls silent.
+class Beep : public AudioSource {
+ public:
+  void Render(float* out, uint32_t frames, int64_t heardNs) override {
+    if (periodsLeft.load() <= 0) return;
+    for (uint32_t i = 0; i < frames; ++i) out[i] = 1000;
+    lastHeardNs = heardNs;
+    if (periodsLeft.fetch_sub(1) == 1) ++ended;
+  }
+  bool Sounding() const override { return periodsLeft.load() > 0; }
+  std::atomic<int> periodsLeft{0}, ended{0};
+  std::atomic<int64_t> lastHeardNs{0};
+};
+
 TEST(SdlAudio, TheDeviceClosesWhenIdleAndOpensAgainToPlay) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlAudioBackend backend(std::chrono::milliseconds(200));
+  Beep beep;
   std::unique_ptr<AudioDevice> device;
-  ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, &device).Code(), 0u);
-  std::unique_ptr<SoundBuffer> tap;
-  ASSERT_EQ(device->CreateBuffer(800, &tap).Code(), 0u);
+  ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, {&beep, 512}, &device).Code(), 0u);
   const SdlDeviceCounts& counts = backend.DeviceCounts();
-  EXPECT_EQ(counts.opens, 0);  // an output and its buffers hold no device until something plays
+  EXPECT_EQ(counts.opens, 0);  // an output holds no device until something plays
 
-  ASSERT_EQ(tap->Play(false).Code(), 0u);
+  beep.periodsLeft = 3;
+  ASSERT_EQ(device->Activate().Code(), 0u);
   EXPECT_EQ(counts.opens, 1);
+  EXPECT_EQ(device->PeriodFrames(), 512u);
+  ASSERT_TRUE(WaitFor(beep.ended, 1)) << "the device did not pull";
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  EXPECT_LE(beep.lastHeardNs, std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
   ASSERT_TRUE(WaitFor(counts.closes, 1)) << "still open after idling";
   const int closedAt = counts.closes;
 
-  ASSERT_EQ(tap->Play(false).Code(), 0u);  // the next sound opens it again
+  beep.periodsLeft = 1;
+  ASSERT_EQ(device->Activate().Code(), 0u);  // the next sound opens it again
   EXPECT_EQ(counts.opens, 2);
   ASSERT_TRUE(WaitFor(counts.closes, closedAt + 1));
+  device->Synchronize();  // harmless on a released device
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The live engine against the virtual device, stepped poll by poll.
+// The live engine against the virtual device, pulled period by period.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +7,11 @@
 
 #include "allocation_counter.h"
 #include "engine/audio_engine.h"
+#include "engine/engine_limits.h"
 #include "engine/engine_ui.h"
 #include "engine/meter.h"
 #include "engine/offline_render.h"
 #include "export/export_job.h"
-#include "engine/poll_timer.h"
-#include "manual_poll_timer.h"
 #include "engine/streaming.h"
 #include "engine/virtual_audio.h"
 #include "settings/settings_store.h"
@@ -22,7 +21,6 @@ namespace corvane {
 namespace {
 
 using testing::EngineTest;
-using testing::ManualPollTimer;
 using testing::RiffBuilder;
 
 class RecordingUi : public EngineUi {
@@ -32,12 +30,17 @@ class RecordingUi : public EngineUi {
     std::lock_guard lock(mutex);
     beats.emplace_back(beat.cell, beat.kind);
     samples.push_back(beat.sample);
+    heard.push_back(beat.heardNs);
   }
-  void TrainerTempo(double bpm) override {
+  void TrainerTempo(double bpm, int64_t) override {
     std::lock_guard lock(mutex);
     beats.emplace_back(0, static_cast<int>(bpm));  // cell 0: a tempo, in order with the beats
   }
-  void ShowStoppedPicture(uint32_t) override { ++stoppedPictures; }
+  void ShowStoppedPicture(uint32_t serial, int64_t heardNs) override {
+    ++stoppedPictures;
+    stoppedSerial = serial;
+    stoppedAt = heardNs;
+  }
   void PlaybackFailed(uint32_t) override { ++failures; }
   std::vector<std::pair<int, int>> Beats() {
     std::lock_guard lock(mutex);
@@ -46,10 +49,28 @@ class RecordingUi : public EngineUi {
 
   std::atomic<bool> visible{true};
   std::atomic<int> stoppedPictures{0}, failures{0};
+  std::atomic<uint32_t> stoppedSerial{0};
+  std::atomic<int64_t> stoppedAt{0};
   std::mutex mutex;
   std::vector<std::pair<int, int>> beats;
   std::vector<uint64_t> samples;  // of the beats
+  std::vector<int64_t> heard;     // of the beats
 };
+
+// What the offline renderer gives for these settings, in blocks of `block`
+// samples; `between` runs after each block and may change the settings.
+std::vector<int16_t> Rendered(EngineSettings& settings, SoundBank& sounds, uint64_t total, uint32_t block,
+                              const std::function<void(int)>& between = nullptr) {
+  OfflineRender render(settings, sounds);
+  std::vector<int16_t> out;
+  int blocks = 0;
+  RenderOffline(render, total, block, [&](std::span<const int16_t> b) {
+    out.insert(out.end(), b.begin(), b.end());
+    if (between) between(++blocks);
+    return true;
+  });
+  return out;
+}
 
 class Streaming : public EngineTest {
  protected:
@@ -66,54 +87,46 @@ class Streaming : public EngineTest {
   void NewEngine() {
     engine.reset();
     engine = std::make_unique<AudioEngine>(&backend, &ui);
-    engine->SetPollTimer(&timer);
   }
   AudioEngine& E() { return *engine; }
   void Startup() {
+    store.WriteInt("MasterVol", 0);  // the device then carries the samples unchanged
     E().EngineStartup(store);
     auto click = WriteFile("click.wav", RiffBuilder::PcmFile(std::vector<int16_t>(300, 8000)));
     E().Sounds().Load(SoundSlot::Sound1, click, false);
     E().Sounds().Load(SoundSlot::Sound2, click, false);
   }
-  void Start() {
-    E().StartPlayback();
-    ASSERT_TRUE(timer.AwaitThread());
-  }
-  VirtualSoundBuffer& Stream() { return *backend.Buffer(0); }
-  // The device takes frames, then the thread polls once.
-  void Poll(uint32_t frames, std::vector<int16_t>* heard = nullptr) {
-    Stream().Advance(frames, heard);
-    ASSERT_TRUE(timer.Step());
-  }
-  // Polls of 10 ms, keeping what the device was given.
-  void Play(int polls, std::vector<int16_t>* heard) {
-    for (int poll = 0; poll < polls; ++poll) Poll(441, heard);
+  VirtualAudioDevice& Device() { return *backend.Device(); }
+  // Periods of `frames`, keeping what the device was given.
+  void Play(int periods, std::vector<int16_t>* heard, uint32_t frames = 1024) {
+    for (int p = 0; p < periods; ++p) Device().Pull(frames, heard);
   }
 
   SettingsStore store{""};
   VirtualAudioBackend backend{{"Virtual Output", "Second Output"}};
-  ManualPollTimer timer;
   RecordingUi ui;
   std::unique_ptr<AudioEngine> engine;
 };
 
-TEST_F(Streaming, CellOneIsShownAtTheFirstPoll) {
+TEST_F(Streaming, NothingIsPulledBeforeTheFirstStartAndCellOneOpensThePlayback) {
   ASSERT_TRUE(E().OutputReady());
-  Start();
+  EXPECT_FALSE(Device().Active());  // an engine that is only started holds no device
+  E().StartPlayback();
   EXPECT_TRUE(E().IsPlaying());
-  EXPECT_TRUE(Stream().Playing());
-  Poll(0);
+  EXPECT_TRUE(Device().Active());
+  Device().Pull(1, nullptr, 5000);
   EXPECT_EQ(ui.Beats(), (std::vector<std::pair<int, int>>{{1, 1}}));
-  EXPECT_EQ(E().Status().ShownBeat, 1);
-  EXPECT_EQ(E().Status().ShownBeatKind, 1);
   EXPECT_EQ(ui.samples, std::vector<uint64_t>{0});
+  EXPECT_EQ(ui.heard, std::vector<int64_t>{5000});
+  EXPECT_EQ(E().Status().PlayStartTicks, 5000);
 }
 
-TEST_F(Streaming, EveryNotificationArrivesInOrderAsTheCursorPassesIt) {
+// Every notification is announced with the period that renders it, stamped
+// with its sample and the moment the device says that sample is heard.
+TEST_F(Streaming, EveryNotificationArrivesInOrderOnTheDevicesClock) {
   EngineSettings& s = E().Settings();
   s.BPM = 600;
   s.SetSubbeats("ssss");
-  // What the renderer queues, for comparison: the same start state and seed.
   RandSeed(77);
   OfflineRender reference(s, E().Sounds());
   RenderOffline(reference, 44100 * 4, 8192, [](std::span<const int16_t>) { return true; });
@@ -124,25 +137,30 @@ TEST_F(Streaming, EveryNotificationArrivesInOrderAsTheCursorPassesIt) {
   }
 
   RandSeed(77);
-  Start();
-  uint64_t heard = 0;
-  for (int poll = 0; poll < 550; ++poll) {
-    const uint32_t frames = 220 + (poll % 7) * 20;  // polls are never exactly 5 ms apart
-    Poll(frames);
-    heard += frames;
-    // Dispatched: exactly those the cursor has passed (none held back).
-    const auto due = static_cast<size_t>(std::count_if(expected.begin(), expected.end(), [&](auto& e) { return e.first <= heard; }));
-    ASSERT_EQ(ui.Beats().size(), due) << "poll " << poll << " at frame " << heard;
+  E().StartPlayback();
+  uint64_t pulled = 0;
+  int64_t heardNs = 1'000'000'000;
+  std::vector<std::pair<uint64_t, int64_t>> periods;  // first sample, when heard
+  for (int p = 0; p < 550; ++p) {
+    const uint32_t frames = 220 + (p % 7) * 20;  // a device may ask for any number
+    periods.push_back({pulled, heardNs});
+    Device().Pull(frames, nullptr, heardNs);
+    pulled += frames;
+    heardNs += frames * 1'000'000'000LL / 44100 + (p % 3);  // the device's clock wanders a little
+    const auto due = static_cast<size_t>(std::count_if(expected.begin(), expected.end(), [&](auto& e) { return e.first < pulled; }));
+    ASSERT_EQ(ui.Beats().size(), due) << "period " << p;
   }
   const auto beats = ui.Beats();
+  ASSERT_GT(beats.size(), 140u);
   for (size_t k = 0; k < beats.size(); ++k) {
     ASSERT_EQ(beats[k], expected[k].second) << k;
     ASSERT_EQ(ui.samples[k], expected[k].first) << k;
+    const auto& period = *std::prev(std::upper_bound(periods.begin(), periods.end(), std::pair{ui.samples[k], INT64_MAX}));
+    ASSERT_EQ(ui.heard[k], period.second + static_cast<int64_t>((ui.samples[k] - period.first) * 1'000'000'000 / 44100)) << k;
   }
-  EXPECT_GT(beats.size(), 140u);
 }
 
-TEST_F(Streaming, TrainerTempoShowsWithItsBarAndHiddenMutedBeatsDoNot) {
+TEST_F(Streaming, TrainerTempoComesWithItsBarAndHiddenMutedBeatsDoNot) {
   EngineSettings& s = E().Settings();
   s.SetMeter("Xx");
   PracticeSettings p;
@@ -152,11 +170,11 @@ TEST_F(Streaming, TrainerTempoShowsWithItsBarAndHiddenMutedBeatsDoNot) {
   p.gapMute = 1;
   p.showMuted = false;
   s.Practice.Set(p);
-  Start();
-  for (int poll = 0; poll < 100; ++poll) Poll(441);  // one second: bars of 0.2, 0.185, 0.171, ... s
+  E().StartPlayback();
+  Play(43, nullptr);  // one second: bars of 0.2, 0.185, 0.171, ... s
   const auto shown = ui.Beats();
   // Played bars show both beats; the muted bars between them show nothing,
-  // but a new tempo shows as its bar begins, muted or not.
+  // but a new tempo comes as its bar begins, muted or not.
   const std::vector<std::pair<int, int>> expected = {{0, 600}, {1, 1}, {2, 2}, {0, 650}, {0, 700}, {1, 1}, {2, 2}, {1, 1}};
   ASSERT_GE(shown.size(), expected.size());
   EXPECT_EQ(std::vector(shown.begin(), shown.begin() + static_cast<long>(expected.size())), expected);
@@ -166,12 +184,12 @@ TEST_F(Streaming, TrainerTempoShowsWithItsBarAndHiddenMutedBeatsDoNot) {
 class CountingUi : public EngineUi {
  public:
   void BeatUpdate(const ShownBeatEvent&) override { beats.fetch_add(1, std::memory_order_relaxed); }
-  void TrainerTempo(double) override { tempos.fetch_add(1, std::memory_order_relaxed); }
-  void ShowStoppedPicture(uint32_t) override {}
+  void TrainerTempo(double, int64_t) override { tempos.fetch_add(1, std::memory_order_relaxed); }
+  void ShowStoppedPicture(uint32_t, int64_t) override {}
   std::atomic<int> beats{0}, tempos{0};
 };
 
-TEST_F(Streaming, SteadyPlaybackAllocatesNothingOnTheStreamingThread) {
+TEST_F(Streaming, TheDevicesThreadNeitherAllocatesNorFreesWhileTheUserChangesEverything) {
   EngineSettings& s = E().Settings();
   s.SetSubbeats("ssss");
   PracticeSettings p;
@@ -182,160 +200,160 @@ TEST_F(Streaming, SteadyPlaybackAllocatesNothingOnTheStreamingThread) {
   s.Practice.Set(p);
   CountingUi counting;
   E().SetUi(&counting);
-  Start();
-  for (int poll = 0; poll < 200; ++poll) Poll(441);
+  E().StartPlayback();
+  std::atomic<int> periods{0};
+  std::atomic<bool> done{false};
+  Device().Pull(1024);  // the device's own buffers, made once
   const long before = testing::ForeignAllocations(), freesBefore = testing::ForeignFrees();
+  long allocated = 0, freed = 0;  // counted before the thread ends (its end frees its state)
+  std::thread device([&] {
+    for (; !done; ++periods) Device().Pull(220 + (periods % 7) * 20);
+    allocated = testing::ForeignAllocations() - before;
+    freed = testing::ForeignFrees() - freesBefore;
+  });
   const auto click = WriteFile("click.wav", RiffBuilder::PcmFile(std::vector<int16_t>(500, 9000)));
-  for (int poll = 0; poll < 3000; ++poll) {
-    Poll(220 + (poll % 7) * 20);
-    // The user changes the rhythm, the practice tools and the sounds while it
-    // plays: the old values are freed here, never on the streaming thread.
-    if (poll % 100 == 50) s.ApplyRhythm({poll % 200 ? "XxX_x" : "Xxxx", poll % 300 ? "ssss" : "s_s", 1 + poll % 2});
-    if (poll % 100 == 75) s.Practice.Set(p);
-    if (poll % 250 == 100) E().Sounds().Load(poll % 500 ? SoundSlot::Sound1 : SoundSlot::Sound2, click, false);
+  for (int step = 0; step < 300 || periods < 3000; ++step) {
+    // The user changes the rhythm, the practice tools and the sounds, and
+    // taps, while it plays: old values are freed here, never by the device.
+    if (step % 10 == 5) s.ApplyRhythm({step % 20 ? "XxX_x" : "Xxxx", step % 30 ? "ssss" : "s_s", 1 + step % 2});
+    if (step % 10 == 7) s.Practice.Set(p);
+    if (step % 25 == 10) E().Sounds().Load(step % 50 ? SoundSlot::Sound1 : SoundSlot::Sound2, click, false);
+    if (step % 10 == 3) E().PlayTap();
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
-  EXPECT_EQ(testing::ForeignAllocations() - before, 0);
-  EXPECT_EQ(testing::ForeignFrees() - freesBefore, 0);
+  done = true;
+  device.join();
+  EXPECT_EQ(allocated, 0);
+  EXPECT_EQ(freed, 0);
   EXPECT_GT(counting.beats, 500);
   EXPECT_GT(counting.tempos, 50);
   E().StopAndWait();
   E().SetUi(&ui);
 }
 
-TEST_F(Streaming, RenderedAudioReachesTheBufferHalfByHalf) {
-  RandSeed(5);
-  Start();
-  std::vector<int16_t> heard;
-  for (int poll = 0; poll < 200; ++poll) {
-    Stream().Advance(441, &heard);
-    ASSERT_TRUE(timer.Step());
+// Tempo is taken once per period: a change made while playing is heard from
+// the first period rendered after it, and from no earlier sample; whatever
+// the periods, the samples are those of the offline render.
+TEST_F(Streaming, PeriodsOfAnySizePlayTheRenderAndATempoChangeTakesTheNextPeriod) {
+  for (const uint32_t period : {256u, 1024u, 4096u, 10000u}) {
+    SCOPED_TRACE(period);
+    E().Settings().BPM = 131.7;  // a fractional beat: the dither matters
+    RandSeed(9);
+    E().StartPlayback();
+    std::vector<int16_t> heard;
+    const int before = static_cast<int>(44100 / period) + 1;
+    Play(before, &heard, period);
+    E().Settings().BPM = 240;
+    Play(before * 2, &heard, period);
+    E().StopAndWait();
+
+    EngineSettings reference;  // what the engine started with
+    reference.BPM = 131.7;
+    RandSeed(9);
+    const auto expected = Rendered(reference, E().Sounds(), heard.size(), period, [&](int blocks) {
+      if (blocks == before) reference.BPM = 240;
+    });
+    EXPECT_EQ(heard, expected);
   }
-  RandSeed(5);
-  OfflineRender reference(E().Settings(), E().Sounds());
-  std::vector<int16_t> expected;
-  RenderOffline(reference, heard.size(), 16384, [&](std::span<const int16_t> block) {
-    expected.insert(expected.end(), block.begin(), block.end());
-    return true;
-  });
-  EXPECT_EQ(heard, expected);
-}
-
-// Tempo is taken once per block: a change made while playing is heard from
-// the first block rendered after it, and from no earlier sample.
-TEST_F(Streaming, ATempoChangeWhilePlayingIsHeardFromTheNextBlock) {
-  RandSeed(9);
-  Start();
-  std::vector<int16_t> heard;
-  Play(60, &heard);
-  const int blocksBefore = Stream().locks;  // one lock a block rendered
-  E().Settings().BPM = 240;
-  Play(140, &heard);
-  E().StopAndWait();
-  ASSERT_GT(heard.size(), static_cast<size_t>(blocksBefore + 2) * 8192);  // blocks at the new tempo heard
-
-  EngineSettings reference;  // what the engine started with
-  RandSeed(9);
-  OfflineRender render(reference, E().Sounds());
-  std::vector<int16_t> expected;
-  int blocks = 0;
-  RenderOffline(render, heard.size(), 8192, [&](std::span<const int16_t> block) {  // a half of the ring
-    expected.insert(expected.end(), block.begin(), block.end());
-    if (++blocks == blocksBefore) reference.BPM = 240;
-    return true;
-  });
-  EXPECT_EQ(heard, expected);
 }
 
 TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {
-  E().Settings().BPM = 131.7;  // a fractional beat: the dither matters
+  E().Settings().BPM = 131.7;
   E().Settings().SetSubbeats("s_s");
   RandSeed(21);
-  Start();
+  E().StartPlayback();
   std::vector<int16_t> heard;
-  Play(50, &heard);
-  const int16_t beatBefore = E().Status().ShownBeat;
+  Play(20, &heard);
   OfflineRender exported(E().Settings(), E().Sounds());
   ASSERT_EQ(RunExport({dir / "while.wav", ExportFormat::Wav, 2 * 44100 * 3, false, 4}, exported, nullptr,
                       [](int) { return true; })
                 .status,
             ExportOutcome::Status::Done);
-  EXPECT_EQ(E().Status().ShownBeat, beatBefore);
-  Play(150, &heard);
+  Play(60, &heard);
   E().StopAndWait();
   // Heard exactly as if no export had run.
   RandSeed(21);
-  OfflineRender alone(E().Settings(), E().Sounds());
-  std::vector<int16_t> expected;
-  RenderOffline(alone, heard.size(), 8192, [&](std::span<const int16_t> block) {
-    expected.insert(expected.end(), block.begin(), block.end());
-    return true;
-  });
-  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(heard, Rendered(E().Settings(), E().Sounds(), heard.size(), 8192));
 }
 
-TEST_F(Streaming, StopEndsWithinAPoll) {
-  Start();
-  Poll(300);
-  E().StopAndWait();  // no further Step: the request wakes the thread
+TEST_F(Streaming, StopTakesEffectAtOnceAndStartsAgainFromCellOne) {
+  E().StartPlayback();
+  Play(3, nullptr);
+  E().StopAndWait();
   EXPECT_FALSE(E().IsPlaying());
-  EXPECT_FALSE(Stream().Playing());
+  std::vector<int16_t> after;
+  Play(5, &after);
+  EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](int16_t s) { return s == 0; }));
   E().StopAndWait();  // harmless when nothing plays
+  const size_t shown = ui.Beats().size();
+  E().StartPlayback();
+  Play(1, nullptr);
+  ASSERT_EQ(ui.Beats().size(), shown + 1);
+  EXPECT_EQ(ui.Beats().back(), (std::pair{1, 1}));
+  EXPECT_EQ(ui.samples.back(), 0u);
+}
+
+// The device renders on its own thread while the user starts and stops: a
+// stop returns only once the device can no longer touch that playback (the
+// sanitizers see any use after it is freed).
+TEST_F(Streaming, StartsAndStopsWhileTheDevicePullsNeverRaceIt) {
+  E().Settings().BPM = 999;
+  E().Settings().SetSubbeats("ssssssss");
+  std::atomic<bool> done{false};
+  std::thread device([&] {
+    while (!done) Device().Pull(64);
+  });
+  for (int i = 0; i < 300; ++i) {
+    E().StartPlayback();
+    std::this_thread::sleep_for(std::chrono::microseconds(100 + (i % 7) * 50));
+    E().StopAndWait();
+    EXPECT_FALSE(E().IsPlaying());
+  }
+  done = true;
+  device.join();
+  EXPECT_EQ(E().PlaybackSerial(), 300u);
 }
 
 TEST_F(Streaming, AHiddenWindowGetsNoUpdates) {
   ui.visible = false;
-  Start();
-  for (int i = 0; i < 10; ++i) Poll(3000);
-  EXPECT_TRUE(ui.Beats().empty());
-  EXPECT_EQ(E().Status().ShownBeat, 2);  // consumed all the same
-}
-
-TEST_F(Streaming, AFailedLockRendersNothing) {
-  Stream().failLock = true;
-  Start();
-  for (int i = 0; i < 20; ++i) Poll(2000);
-  E().StopAndWait();
-  EXPECT_GE(Stream().locks, 3);
-  const auto contents = Stream().Contents();
-  EXPECT_TRUE(std::all_of(contents.begin(), contents.end(), [](int16_t s) { return s == 0; }));
-  ASSERT_FALSE(diagnostics.empty());
-  EXPECT_EQ(diagnostics[0], "Cannot lock the buffer [HR=80CF0006] The buffer could not be locked.");
-}
-
-TEST_F(Streaming, TheFadeoutEndNeverWaitsForAStopAndWait) {
-  // Real 5 ms polls, a device racing ahead, and the user pressing stop just
-  // as the fade-out ends: neither side may wait for the other.
-  E().SetPollTimer(nullptr);
-  E().Settings().BPM = 999;
-  E().Settings().AutoFadeout = true;
   E().StartPlayback();
-  std::atomic<bool> done{false};
-  std::thread device([&] {
-    while (!done) {
-      Stream().Advance(2000);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (ui.stoppedPictures == 0 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  E().StopAndWait();
-  done = true;
-  device.join();
-  EXPECT_FALSE(E().IsPlaying());
-  EXPECT_EQ(ui.stoppedPictures, 1);
+  Play(20, nullptr, 3000);
+  EXPECT_TRUE(ui.Beats().empty());
 }
 
-TEST_F(Streaming, AFadeoutEndingBeforeTheFirstPollStillStops) {
-  // 17 cells of 662 samples end inside the two halves rendered at the start.
+TEST_F(Streaming, TheFadeoutEndsThePlaybackWhenItsEndIsHeard) {
+  // 17 cells of 662 samples: the fade-out ends inside the first period.
   E().Settings().BPM = 999;
   E().Settings().SetBeatDivisor(4);
   E().Settings().AutoFadeout = true;
-  Start();
+  E().StartPlayback();
+  EXPECT_TRUE(E().Device()->PeriodFrames() > 0);
+  Device().Pull(16384, nullptr, 7000);
   EXPECT_EQ(ui.stoppedPictures, 1);
-  EXPECT_FALSE(E().HasPlayer());  // asked to stop and forgotten
-  E().StopAndWait();
+  EXPECT_EQ(ui.stoppedSerial, E().PlaybackSerial());
+  EXPECT_EQ(ui.stoppedAt, 7000 + 16384LL * 1'000'000'000 / 44100);  // the end of the block that ended it
   EXPECT_FALSE(E().IsPlaying());
+  EXPECT_FALSE(Device().SourceSounding());  // the device may be released
+  std::vector<int16_t> after;
+  Play(4, &after);
+  EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](int16_t s) { return s == 0; }));
+  EXPECT_EQ(ui.stoppedPictures, 1);  // once
+  E().StartPlayback();  // a new start needs no stop first
+  EXPECT_TRUE(E().IsPlaying());
+  EXPECT_EQ(E().PlaybackSerial(), 2u);
+}
+
+TEST_F(Streaming, ADeviceThatWillNotOpenEndsThePlaybackWithAReason) {
+  Device().failActivate = rc::DeviceOpenFailed;
+  E().StartPlayback();
+  EXPECT_FALSE(E().IsPlaying());
+  EXPECT_EQ(ui.failures, 1);
+  EXPECT_EQ(ui.stoppedPictures, 0);
+  ASSERT_FALSE(diagnostics.empty());
+  EXPECT_NE(diagnostics[0].find("Cannot start the sound device"), std::string::npos);
+  Device().failActivate = 0;
+  E().StartPlayback();  // the next start tries again
+  EXPECT_TRUE(E().IsPlaying());
 }
 
 TEST_F(Streaming, MasterVolumeMutesAtMinus3000) {
@@ -345,12 +363,13 @@ TEST_F(Streaming, MasterVolumeMutesAtMinus3000) {
   for (const Case& c : {Case{-3000, -10000}, Case{-2999, -2999}, Case{0, 0}, Case{-5000, -10000}}) {
     E().SetMasterVolume(c.volume);
     EXPECT_EQ(E().Settings().MasterVol, c.volume);
-    EXPECT_EQ(Stream().Volume(), c.applied);
-    EXPECT_EQ(backend.Buffer(1)->Volume(), c.applied);
+    EXPECT_EQ(Device().Volume(), c.applied);
   }
   E().SetMasterPan(-700);
-  EXPECT_EQ(Stream().Pan(), -700);
-  EXPECT_EQ(backend.Buffer(1)->Pan(), -700);
+  EXPECT_EQ(Device().Pan(), -700);
+  E().ChangeOutputDevice(DeviceIdFromName("Second Output"));  // a new device gets them too
+  EXPECT_EQ(Device().Volume(), -10000);
+  EXPECT_EQ(Device().Pan(), -700);
 }
 
 TEST_F(Streaming, DevicesAreChosenByIdentifier) {
@@ -392,103 +411,42 @@ TEST_F(Streaming, NoDriverOrNoDeviceLeavesTheEngineNotReady) {
   EXPECT_EQ(E().OutputInitError(), rc::DeviceOpenFailed);
 }
 
-TEST_F(Streaming, TapBufferHoldsTheStartOfTheBeatSound) {
+TEST_F(Streaming, TheTapPlaysTheStartOfTheBeatSoundOnceOverThePlayback) {
   auto shortSound = WriteFile("short.wav", RiffBuilder::PcmFile(std::vector<int16_t>(2000, 1234)));
   E().Sounds().Load(SoundSlot::Sound2, shortSound, false);
-  VirtualSoundBuffer& tap = *backend.Buffer(1);
-  int16_t* region;
-  uint32_t bytes;
-  ASSERT_EQ(tap.Lock(0, 8192, &region, &bytes).Code(), 0u);
-  std::fill_n(region, 4096, int16_t{-7});
-  ASSERT_TRUE(tap.Unlock(region, bytes).Ok());
-  E().FillTapBuffer();
-  auto contents = tap.Contents();
-  EXPECT_EQ(contents[0], 1234);
-  EXPECT_EQ(contents[1999], 1234);
-  EXPECT_EQ(contents[2000], -7);  // a shorter sound leaves the rest as it was
   E().PlayTap();
+  EXPECT_TRUE(Device().Active());  // a tap opens a released device
+  EXPECT_TRUE(Device().SourceSounding());
   std::vector<int16_t> heard;
-  tap.Advance(5000, &heard);
-  EXPECT_EQ(heard.size(), 4096u);  // once, not looping
-  EXPECT_FALSE(tap.Playing());
-}
+  Play(5, &heard);
+  EXPECT_TRUE(std::all_of(heard.begin(), heard.begin() + 2000, [](int16_t s) { return s == 1234; }));
+  EXPECT_TRUE(std::all_of(heard.begin() + 2000, heard.end(), [](int16_t s) { return s == 0; }));
+  EXPECT_FALSE(Device().SourceSounding());  // once, not looping
 
-TEST_F(Streaming, EveryNewOutputGetsTheTapSound) {
-  // Another buffer size or device creates new buffers: the tap must not go silent.
-  auto tapStart = [this] { return backend.Buffer(1)->Contents()[0]; };
-  E().ChangeBufferSizeFactor(2, kDefaultDeviceId);
-  EXPECT_EQ(tapStart(), 8000);
-  E().ChangeOutputDevice(DeviceIdFromName("Second Output"));
-  EXPECT_EQ(tapStart(), 8000);
-}
-
-// The thread sleeps until something is due: the next beat to sound or the
-// next refill. A device that takes whole periods at once wakes it when a half
-// is taken, so it only needs a safety net a period later than the estimate.
-TEST_F(Streaming, SleepsUntilTheNextBeatOrRefill) {
-  using std::chrono::microseconds;
-  E().ChangeBufferSizeFactor(2, kDefaultDeviceId);  // halves of 4096 frames, ~93 ms
-  struct Case {
-    uint32_t period, bpm, played;
-    microseconds due;
-  } cases[] = {
-      {0, 120, 0, microseconds(4096 * 1000000LL / 44100)},             // refill: the newest half begins
-      {0, 120, 3000, microseconds(1096 * 1000000LL / 44100)},          // refill, nearer
-      {0, 999, 0, microseconds(2648 * 1000000LL / 44100)},             // the next beat comes first
-      {1024, 120, 3000, microseconds((1096 + 1024) * 1000000LL / 44100)},  // the device wakes us
-      {1024, 120, 0, microseconds(4096 * 1000000LL / 44100)},  // never longer than half the ring
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "period " << c.period << ", " << c.bpm << " BPM, played " << c.played);
-    ManualPollTimer fresh;  // one per playback
-    E().SetPollTimer(&fresh);
-    Stream().periodFrames = c.period;
-    E().Settings().BPM = c.bpm;
-    E().StartPlayback();
-    ASSERT_TRUE(fresh.AwaitThread());
-    Stream().Advance(c.played);
-    ASSERT_TRUE(fresh.Step());
-    EXPECT_NEAR(fresh.LastDue().count(), c.due.count(), 30);
-    E().StopAndWait();
-  }
-}
-
-TEST_F(Streaming, ADeviceTakingAHalfWakesTheThreadToRefillIt) {
-  E().ChangeBufferSizeFactor(2, kDefaultDeviceId);
-  Stream().periodFrames = 1024;
-  Start();
-  Poll(0);
-  const int locks = Stream().locks;
-  const auto arrivals = timer.Arrivals();
-  Stream().Advance(4096 + 1024);  // into the newest half: the older is free
-  ASSERT_TRUE(timer.AwaitArrivals(arrivals + 1));  // no Step(): the device woke it
-  EXPECT_EQ(Stream().locks, locks + 1);
-  E().StopAndWait();
-  const auto stopped = timer.Arrivals();
-  Stream().Advance(8192);  // a stopped stream no longer wakes anyone
-  EXPECT_EQ(timer.Arrivals(), stopped);
-}
-
-TEST_F(Streaming, ADeviceThatWillNotPlayEndsThePlayback) {
-  Stream().failPlay = true;
+  // Over a playback it adds to the click; the playback is unchanged.
+  RandSeed(3);
   E().StartPlayback();
-  for (int i = 0; i < 500 && E().IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_FALSE(E().IsPlaying());
-  EXPECT_EQ(ui.failures, 1);
-  EXPECT_EQ(ui.stoppedPictures, 0);
-  ASSERT_FALSE(diagnostics.empty());
-  EXPECT_NE(diagnostics[0].find("Cannot play the buffer"), std::string::npos);
+  E().PlayTap();
+  heard.clear();
+  Play(3, &heard);
+  RandSeed(3);
+  const auto alone = Rendered(E().Settings(), E().Sounds(), heard.size(), 1024);
+  for (size_t i = 0; i < heard.size(); ++i)
+    ASSERT_EQ(heard[i], std::clamp(alone[i] + (i < 2000 ? 1234 : 0), -32768, 32767)) << i;
 }
 
-TEST_F(Streaming, BufferSizeChangesReinitialiseOnlyWhenTheSizeChanges) {
-  Start();
-  Poll(100);
+TEST_F(Streaming, TheBufferSizeSetsTheDevicePeriodAndReopensOnlyWhenItChanges) {
+  EXPECT_EQ(Device().PeriodFrames(), 1024u);  // the default factor, 4
+  E().StartPlayback();
+  Play(1, nullptr);
   E().ChangeBufferSizeFactor(4, kDefaultDeviceId);
   EXPECT_TRUE(E().IsPlaying());
   E().ChangeBufferSizeFactor(2, kDefaultDeviceId);
   EXPECT_FALSE(E().IsPlaying());
   EXPECT_EQ(E().Settings().BufferSize, 16384);
-  EXPECT_EQ(Stream().Size(), 16384u);
+  EXPECT_EQ(Device().PeriodFrames(), 256u);
+  E().ChangeBufferSizeFactor(7, kDefaultDeviceId);
+  EXPECT_EQ(Device().PeriodFrames(), 8192u);
   EXPECT_TRUE(E().OutputReady());
   E().ChangeOutputDevice(DeviceIdFromName("Virtual Output"));
   EXPECT_EQ(E().SelectedDevice(), 1);

@@ -1,5 +1,7 @@
 #include "ui/main/engine_bridge.h"
 
+#include <chrono>
+
 #include "metronome/metronome.h"
 #include "ui/main/main_window.h"
 #include "ui/common/wake_pipe.h"
@@ -7,11 +9,15 @@
 namespace corvane {
 
 QtEngineUi::QtEngineUi(TfrmMain* main, Metronome& metronome)
-    : main_(main), metronome_(metronome), wake_(std::make_unique<WakePipe>(main, [this] { Deliver(); })) {}
+    : main_(main), metronome_(metronome), wake_(std::make_unique<WakePipe>(main, [this] { Deliver(); })) {
+  due_.setSingleShot(true);
+  due_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&due_, &QTimer::timeout, main, [this] { Deliver(); });
+}
 
 QtEngineUi::~QtEngineUi() = default;
 
-void QtEngineUi::Raise(const Event& event) {
+void QtEngineUi::Raise(const HeardEvent& event) {
   // A queue full of unshown beats means the window has not run for seconds;
   // what it shows when it runs again is the newest anyway.
   events_.Push(event);
@@ -25,28 +31,48 @@ void QtEngineUi::Raise(const Event& event) {
 }
 
 void QtEngineUi::Deliver() {
-  // Cleared before the queue is emptied: an event pushed after the last pop
-  // wakes us once more.
+  // Cleared before the queue is read: an event pushed after that wakes us
+  // once more.
   wake_->Drain([](unsigned char) {});
   woken_.store(false, std::memory_order_release);
-  Event e;
-  while (events_.Pop(&e)) {
-    if (e.bpm > 0)
-      metronome_.TrainerTempo(e.bpm);
-    else
-      main_->ShowBeat(e.beat);
-  }
+  using namespace std::chrono;
+  const int64_t now = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+  const auto next = events_.TakeDue(now, [this](const HeardEvent& e) {
+    switch (e.kind) {
+      case HeardEvent::Kind::Beat: main_->ShowBeat(e.beat); break;
+      case HeardEvent::Kind::Tempo: metronome_.TrainerTempo(e.bpm); break;
+      case HeardEvent::Kind::Ended: metronome_.PlaybackEnded(e.serial); break;
+    }
+  });
+  // Never early: the timer's milliseconds are rounded up.
+  if (next) due_.start(static_cast<int>((*next - now + 999999) / 1000000));
 }
 
-void QtEngineUi::BeatUpdate(const ShownBeatEvent& beat) { Raise({beat, 0}); }
-
-void QtEngineUi::TrainerTempo(double bpm) { Raise({{}, bpm}); }
-
-// Once a playback, at its end: a queued call is fine here.
-void QtEngineUi::ShowStoppedPicture(uint32_t serial) {
-  QMetaObject::invokeMethod(main_, [&m = metronome_, serial] { m.PlaybackEnded(serial); }, Qt::QueuedConnection);
+void QtEngineUi::BeatUpdate(const ShownBeatEvent& beat) {
+  HeardEvent e;
+  e.beat = beat;
+  e.heardNs = beat.heardNs;
+  Raise(e);
 }
 
+void QtEngineUi::TrainerTempo(double bpm, int64_t heardNs) {
+  HeardEvent e;
+  e.kind = HeardEvent::Kind::Tempo;
+  e.bpm = bpm;
+  e.heardNs = heardNs;
+  Raise(e);
+}
+
+void QtEngineUi::ShowStoppedPicture(uint32_t serial, int64_t heardNs) {
+  HeardEvent e;
+  e.kind = HeardEvent::Kind::Ended;
+  e.serial = serial;
+  e.heardNs = heardNs;
+  Raise(e);
+}
+
+// Called on the user-interface thread, from StartPlayback: queued, so that
+// the start has finished when the failure shows.
 void QtEngineUi::PlaybackFailed(uint32_t serial) {
   QMetaObject::invokeMethod(main_, [&m = metronome_, serial] { m.PlaybackFailed(serial); }, Qt::QueuedConnection);
 }

@@ -1,14 +1,15 @@
 #pragma once
-// Carries the streaming thread's calls over to the user-interface thread.
-// Beats and trainer tempos, many a second, go through a fixed queue and one
-// wake-up pipe: the real-time thread neither allocates nor takes a lock the
-// user-interface thread may hold, and every notification reaches the
-// windows, in order.
+// Carries the engine's notifications from the sound device's thread to the
+// user-interface thread and shows each at the moment it is heard. They
+// travel through a fixed queue and one wake-up pipe: the device's thread
+// neither allocates nor takes a lock the user-interface thread may hold,
+// and every notification reaches the windows, in order.
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
 #include "engine/engine_ui.h"
-#include "engine/spsc_queue.h"
+#include "engine/heard_queue.h"
 
 namespace corvane {
 
@@ -28,17 +29,13 @@ class QtEngineUi : public EngineUi {
   void SetBeatsWanted(bool wanted) { wanted_.store(wanted, std::memory_order_relaxed); }
   bool BeatsWanted() override { return wanted_.load(std::memory_order_relaxed); }
   void BeatUpdate(const ShownBeatEvent& beat) override;
-  void TrainerTempo(double bpm) override;
-  void ShowStoppedPicture(uint32_t serial) override;
+  void TrainerTempo(double bpm, int64_t heardNs) override;
+  void ShowStoppedPicture(uint32_t serial, int64_t heardNs) override;
   void PlaybackFailed(uint32_t serial) override;
 
  private:
-  struct Event {
-    ShownBeatEvent beat;
-    double bpm = 0;  // a trainer tempo when above 0, else a beat
-  };
-  void Raise(const Event& event);  // streaming thread
-  void Deliver();                  // user-interface thread
+  void Raise(const HeardEvent& event);  // the device's thread
+  void Deliver();                       // user-interface thread
 
   // Fixed for the bridge's life; a queued call to a window that is gone is
   // dropped by Qt with the window's pending events.
@@ -46,8 +43,8 @@ class QtEngineUi : public EngineUi {
   Metronome& metronome_;
   std::atomic<bool> wanted_{false};
   std::atomic<bool> woken_{false};  // a wake-up is on its way
-  // Seconds of beats at the densest rhythm (999 BPM, eight subbeats).
-  SpscQueue<Event, 1024> events_;
+  HeardQueue events_;
+  QTimer due_;                      // until the next event is heard
   std::unique_ptr<WakePipe> wake_;  // without a pipe, queued calls instead
 };
 

@@ -30,12 +30,11 @@ std::atomic<double>& RatioFor(EngineSettings& s, int index) {
 
 // A sound that cannot be used is reported, and the one playing stays, with
 // its name: a name is kept only for a sound that loaded.
-bool LoadSound(AudioEngine& engine, SoundSlot slot, const std::string& path, bool refillTap) {
+bool LoadSound(AudioEngine& engine, SoundSlot slot, const std::string& path) {
   if (const std::optional<std::string> why = engine.ChooseSound(slot, path)) {
     ShowSimpleMessage(QString::fromStdString(*why));  // it names the file
     return false;
   }
-  if (refillTap) engine.FillTapBuffer();
   return true;
 }
 
@@ -133,12 +132,12 @@ void TfrmOptions::SoundComboOpened(SoundCombo* combo) {
 }
 
 void TfrmOptions::cmbDownBeatfilenamePicked(const QString& path) {
-  if (!LoadSound(metronome_.Engine(), SoundSlot::Sound1, path.toStdString(), false))
+  if (!LoadSound(metronome_.Engine(), SoundSlot::Sound1, path.toStdString()))
     SetSoundComboText(0, QString::fromStdString(metronome_.Settings().Sound1File.Get()));
 }
 
 void TfrmOptions::cmbBeatfilenamePicked(const QString& path) {
-  if (!LoadSound(metronome_.Engine(), SoundSlot::Sound2, path.toStdString(), true))
+  if (!LoadSound(metronome_.Engine(), SoundSlot::Sound2, path.toStdString()))
     SetSoundComboText(1, QString::fromStdString(metronome_.Settings().Sound2File.Get()));
 }
 
@@ -150,7 +149,7 @@ void TfrmOptions::Browse(int slot) {
   const QString file =
       ChooseFile({this, FileDialogKind::Open, folder, QStringLiteral("Metronome Audio Files (*.wav *.mwav)")});
   if (file.isEmpty()) return;
-  if (LoadSound(metronome_.Engine(), slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, file.toStdString(), false)) SetSoundComboText(slot, file);
+  if (LoadSound(metronome_.Engine(), slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, file.toStdString())) SetSoundComboText(slot, file);
 }
 
 void TfrmOptions::ComboBoxEx1Picked(int index) {

@@ -1,0 +1,43 @@
+#include "engine/output_mixer.h"
+
+#include <algorithm>
+
+#include "engine/snapshot.h"
+#include "engine/sound_bank.h"
+#include "engine/streaming.h"
+
+namespace corvane {
+
+void OutputMixer::Render(float* out, uint32_t frames, int64_t heardNs) {
+  if (TStreamingBuffer* player = player_.load(std::memory_order_acquire)) player->Render(out, frames, heardNs);
+  RenderTap(out, frames);
+}
+
+bool OutputMixer::Sounding() const {
+  const TStreamingBuffer* player = player_.load(std::memory_order_acquire);
+  return (player && !player->Ended()) || tapSounding_.load(std::memory_order_acquire);
+}
+
+void OutputMixer::PlayTap() {
+  if (tapSounding_.exchange(true, std::memory_order_acq_rel)) return;
+  tapRequests_.fetch_add(1, std::memory_order_release);
+}
+
+void OutputMixer::RenderTap(float* out, uint32_t frames) {
+  if (const uint32_t requests = tapRequests_.load(std::memory_order_acquire); requests != tapSeen_) {
+    tapSeen_ = requests;
+    tapPosition_ = 0;
+  }
+  if (tapPosition_ >= kTapSamples) return;
+  const ReadingPass pass(sounds_.Domain());
+  const SoundSnapshot sound = sounds_.Samples(SoundSlot::Sound2);
+  const auto length = static_cast<uint32_t>(std::min<size_t>(sound->samples.size(), kTapSamples));
+  const uint32_t n = tapPosition_ < length ? std::min(frames, length - tapPosition_) : 0;
+  for (uint32_t i = 0; i < n; ++i) out[i] += sound->samples[tapPosition_ + i];
+  // The voice lasts its full length even when the sound is shorter, as the
+  // tap's own buffer did.
+  tapPosition_ = std::min(kTapSamples, tapPosition_ + frames);
+  if (tapPosition_ >= kTapSamples) tapSounding_.store(false, std::memory_order_release);
+}
+
+}  // namespace corvane
