@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/engine_limits.h"
+#include "engine/output_clock.h"
 #include "base/diagnostics.h"
 
 namespace corvane {
@@ -54,10 +55,10 @@ long UserServerLatencyMs() {
   return text ? std::strtol(text, nullptr, 10) : 0;
 }
 
-// Frames between a callback and the sound of its first frame. PulseAudio
-// asks for a period when its buffer has room for one, so the rest of that
-// buffer plays first; ALSA and PipeWire play about one period behind; files
-// and the dummy driver at once.
+// The most frames the device holds ahead of a callback. PulseAudio asks for
+// a period when its buffer has room for one, so the rest of that buffer
+// plays first; ALSA and PipeWire play about one period behind; files and the
+// dummy driver at once.
 uint32_t LatencyFramesFor(uint32_t periodFrames) {
   const char* driver = SDL_GetCurrentAudioDriver();
   const std::string name = driver ? driver : "";
@@ -110,14 +111,17 @@ class SdlDevice : public AudioDevice {
     if (!userServerLatency) {
       // Read by the PulseAudio client as the stream connects, below. The
       // variable exists from the start, so that replacing its value never
-      // moves the environment under another thread.
-      const long ms = (kServerPeriods * static_cast<long>(requestedPeriod_) * 1000 + kSampleRate - 1) / kSampleRate;
+      // moves the environment under another thread. Rounded down: the
+      // stream starts once that much is written (its prebuffer), and the
+      // first periods must reach it, or it waits a second for more.
+      const long ms = kServerPeriods * static_cast<long>(requestedPeriod_) * 1000 / kSampleRate;
       setenv("PULSE_LATENCY_MSEC", std::to_string(ms).c_str(), 1);
     }
     // The mix of the longest period SDL may ask for, made before the
     // callback can run.
     mix_.assign(std::max<uint32_t>(requestedPeriod_, 8192), 0.0f);
     handed_ = 0;
+    clock_.Restart();
     // No allowed changes: SDL hands us exactly this format, so the samples
     // reach the device untouched.
     const auto opening = Clock::now();
@@ -185,12 +189,13 @@ class SdlDevice : public AudioDevice {
     const uint64_t latency = self->latencyFrames_.load(std::memory_order_relaxed);
     const ChannelGains gains = self->Gains();
     Trace().Note(self->handed_, now);
+    const int64_t heard = self->clock_.Handed(now, frames, static_cast<uint32_t>(latency));
     const auto chunk = static_cast<uint32_t>(self->mix_.size());
     for (uint32_t done = 0; done < frames;) {
       const uint32_t n = std::min(chunk, frames - done);
       float* mix = self->mix_.data();
       std::fill_n(mix, n, 0.0f);
-      self->source_.Render(mix, n, now + static_cast<int64_t>((done + latency) * 1000000000ull / kSampleRate));
+      self->source_.Render(mix, n, heard + static_cast<int64_t>(done * 1000000000ull / kSampleRate));
       MonoToStereo(mix, n, gains, out + 2 * size_t{done});
       done += n;
     }
@@ -209,6 +214,7 @@ class SdlDevice : public AudioDevice {
   std::atomic<uint32_t> latencyFrames_{0};
   std::vector<float> mix_;  // the callback's, sized while it cannot run
   uint64_t handed_ = 0;     // the callback's: frames handed since the device opened
+  OutputClock clock_{kSampleRate};  // the callback's
   Clock::time_point lastActive_ = Clock::now();
   bool quitting_ = false;
   std::thread closer_;
