@@ -31,18 +31,9 @@ int64_t NowNs() {
 class PrintingUi : public EngineUi {
  public:
   explicit PrintingUi(const AudioEngine& engine) : engine_(engine) {}
-  void BeatUpdate(const ShownBeatEvent& beat) override {
-    HeardEvent e;
-    e.beat = beat;
-    e.heardNs = beat.heardNs;
-    events_.Push(e);
-  }
+  void BeatUpdate(const ShownBeatEvent& beat) override { events_.Push(HeardEvent::OfBeat(beat)); }
   void ShowStoppedPicture(uint32_t serial, int64_t heardNs) override {
-    HeardEvent e;
-    e.kind = HeardEvent::Kind::Ended;
-    e.serial = serial;
-    e.heardNs = heardNs;
-    events_.Push(e);
+    events_.Push(HeardEvent::OfEnd(serial, heardNs));
   }
   void PlaybackFailed(uint32_t) override { fadeoutEnded = true; }
 

@@ -17,6 +17,10 @@ struct HeardEvent {
   double bpm = 0;       // a trainer tempo
   uint32_t serial = 0;  // the playback a fade-out ended
   int64_t heardNs = 0;
+
+  static HeardEvent OfBeat(const ShownBeatEvent& beat) { return {Kind::Beat, beat, 0, 0, beat.heardNs}; }
+  static HeardEvent OfTempo(double bpm, int64_t heardNs) { return {Kind::Tempo, {}, bpm, 0, heardNs}; }
+  static HeardEvent OfEnd(uint32_t serial, int64_t heardNs) { return {Kind::Ended, {}, 0, serial, heardNs}; }
 };
 
 class HeardQueue {

@@ -1,8 +1,11 @@
+#include "engine/heard_queue.h"
 #include "engine/spsc_queue.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -33,6 +36,25 @@ TEST(SpscQueue, AFullQueueRefusesTheNewest) {
     EXPECT_EQ(item, i);
   }
   EXPECT_FALSE(q.Pop(&item));
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(HeardQueue, EachEventIsTakenOnceItIsHeardInOrderAndTheNextMomentIsSaid) {
+  HeardQueue queue;
+  for (int64_t at : {100, 200, 200, 300}) queue.Push(HeardEvent::OfTempo(static_cast<double>(at), at));
+  std::vector<double> taken;
+  auto take = [&](int64_t now) { return queue.TakeDue(now, [&](const HeardEvent& e) { taken.push_back(e.bpm); }); };
+  EXPECT_EQ(take(99), std::optional<int64_t>(100));  // nothing before it is heard
+  EXPECT_TRUE(taken.empty());
+  EXPECT_EQ(take(200), std::optional<int64_t>(300));  // both at 200, in order
+  EXPECT_EQ(taken, (std::vector<double>{100, 200, 200}));
+  EXPECT_EQ(take(1000), std::nullopt);
+  EXPECT_EQ(taken.size(), 4u);
 }
 
 }  // namespace

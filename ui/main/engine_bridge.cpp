@@ -48,28 +48,11 @@ void QtEngineUi::Deliver() {
   if (next) due_.start(static_cast<int>((*next - now + 999999) / 1000000));
 }
 
-void QtEngineUi::BeatUpdate(const ShownBeatEvent& beat) {
-  HeardEvent e;
-  e.beat = beat;
-  e.heardNs = beat.heardNs;
-  Raise(e);
-}
+void QtEngineUi::BeatUpdate(const ShownBeatEvent& beat) { Raise(HeardEvent::OfBeat(beat)); }
 
-void QtEngineUi::TrainerTempo(double bpm, int64_t heardNs) {
-  HeardEvent e;
-  e.kind = HeardEvent::Kind::Tempo;
-  e.bpm = bpm;
-  e.heardNs = heardNs;
-  Raise(e);
-}
+void QtEngineUi::TrainerTempo(double bpm, int64_t heardNs) { Raise(HeardEvent::OfTempo(bpm, heardNs)); }
 
-void QtEngineUi::ShowStoppedPicture(uint32_t serial, int64_t heardNs) {
-  HeardEvent e;
-  e.kind = HeardEvent::Kind::Ended;
-  e.serial = serial;
-  e.heardNs = heardNs;
-  Raise(e);
-}
+void QtEngineUi::ShowStoppedPicture(uint32_t serial, int64_t heardNs) { Raise(HeardEvent::OfEnd(serial, heardNs)); }
 
 // Called on the user-interface thread, from StartPlayback: queued, so that
 // the start has finished when the failure shows.
