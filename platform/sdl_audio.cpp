@@ -1,12 +1,15 @@
 #include "platform/sdl_audio.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -71,6 +74,16 @@ uint32_t LatencyFramesFor(uint32_t periodFrames) {
   return 0;
 }
 
+// Real-time scheduling for the calling thread, unless it has it already (SDL
+// asks RealtimeKit for it where that runs): 0, or why not.
+int RequestRealtime() {
+  int policy = SCHED_OTHER;
+  sched_param param{};
+  if (pthread_getschedparam(pthread_self(), &policy, &param) == 0 && policy != SCHED_OTHER) return 0;
+  param.sched_priority = sched_get_priority_min(SCHED_FIFO) + 10;
+  return pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+}
+
 int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
 class SdlDevice : public AudioDevice {
@@ -122,6 +135,7 @@ class SdlDevice : public AudioDevice {
     mix_.assign(std::max<uint32_t>(requestedPeriod_, 8192), 0.0f);
     handed_ = 0;
     clock_.Restart();
+    realtimeAsked_ = false;
     // No allowed changes: SDL hands us exactly this format, so the samples
     // reach the device untouched.
     const auto opening = Clock::now();
@@ -166,6 +180,10 @@ class SdlDevice : public AudioDevice {
         continue;
       }
       changed_.wait_for(lock, std::min<std::chrono::milliseconds>(std::chrono::milliseconds(500), idleClose_ / 4));
+      if (const int why = realtimeRefused_.exchange(0); why != 0 && !realtimeReported_) {
+        realtimeReported_ = true;  // said once; the callback cannot say it
+        DebugStr(std::string("Audio without real-time scheduling: ") + std::strerror(why));
+      }
       if (source_.Sounding()) {
         lastActive_ = Clock::now();
       } else if (device_ != 0 && Clock::now() - lastActive_ > idleClose_) {
@@ -183,6 +201,10 @@ class SdlDevice : public AudioDevice {
 
   static void Callback(void* userdata, Uint8* stream, int len) {
     auto* self = static_cast<SdlDevice*>(userdata);
+    if (!self->realtimeAsked_) {
+      self->realtimeAsked_ = true;
+      self->realtimeRefused_.store(RequestRealtime(), std::memory_order_relaxed);
+    }
     const int64_t now = NowNs();
     auto* out = reinterpret_cast<int16_t*>(stream);
     const uint32_t frames = static_cast<uint32_t>(len) / 4;
@@ -215,6 +237,9 @@ class SdlDevice : public AudioDevice {
   std::vector<float> mix_;  // the callback's, sized while it cannot run
   uint64_t handed_ = 0;     // the callback's: frames handed since the device opened
   OutputClock clock_{kSampleRate};  // the callback's
+  bool realtimeAsked_ = false;      // the callback's, since the device opened
+  std::atomic<int> realtimeRefused_{0};
+  bool realtimeReported_ = false;
   Clock::time_point lastActive_ = Clock::now();
   bool quitting_ = false;
   std::thread closer_;
@@ -241,6 +266,10 @@ std::vector<Handover> TakeHandoverTrace() {
 SdlAudioBackend::SdlAudioBackend(std::chrono::milliseconds idleClose) : idleClose_(idleClose) {
   // SIGINT and SIGTERM belong to the program, which saves before it ends.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The audio thread renders: real-time scheduling where the system allows
+  // it (SDL falls back to a raised priority otherwise), so that a busy
+  // machine does not make it late.
+  SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
   initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
