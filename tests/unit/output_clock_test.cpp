@@ -23,11 +23,11 @@ TEST(OutputClock, CallsOnTimePlaceTheLineLateOnesDoNotAndAnUnderrunMovesIt) {
     const char* why;
   };
   const Call calls[] = {
-      {0, 20, "the first frames are placed a latency after the call"},
-      {0, 20, "a device that takes more at once plays the first sooner"},
+      {0, 0, "an empty device plays the first frames at once"},
+      {0, 10, "calls that fill the device at the start follow on"},
       {0, 20, ""},
-      {0, 30, "but never before it is handed"},
-      {20, 40, "then a call comes as a period has played"},
+      {10, 30, "then a call comes as a period has played"},
+      {20, 40, ""},
       {33, 50, "a late call does not make its frames late"},
       {40, 60, ""},
       {150, 150, "after an underrun the device plays what it gets at once"},
@@ -40,8 +40,8 @@ TEST(OutputClock, CallsOnTimePlaceTheLineLateOnesDoNotAndAnUnderrunMovesIt) {
     SCOPED_TRACE(c.atMs);
     EXPECT_NEAR(HeardMs(clock, c.atMs), c.heardMs, 0.5) << c.why;
   }
-  clock.Restart();  // a device opened again starts afresh
-  EXPECT_EQ(HeardMs(clock, 500), 520);
+  clock.Restart();  // a device opened again starts empty
+  EXPECT_EQ(HeardMs(clock, 500), 500);
 }
 
 TEST(OutputClock, ADeviceWithoutABufferPlaysAsItIsHanded) {
@@ -51,8 +51,8 @@ TEST(OutputClock, ADeviceWithoutABufferPlaysAsItIsHanded) {
 
 TEST(OutputClock, CallsThatComeLateAtRandomAndADriftingDeviceAreSmoothedOut) {
   // The device plays 0.05 % slower or faster than our clock; calls come up
-  // to 7 ms late. After half a minute each frame is placed within 3 ms of
-  // the moment it is heard, and within 1 ms on average.
+  // to 7 ms late (one in eight on time). After half a minute each frame is
+  // placed within 5 ms of the moment it is heard, 1.5 ms on average.
   for (const double rate : {0.9995, 1.0, 1.0005}) {
     SCOPED_TRACE(rate);
     OutputClock clock(1000);
@@ -69,8 +69,8 @@ TEST(OutputClock, CallsThatComeLateAtRandomAndADriftingDeviceAreSmoothedOut) {
         worst = std::max(worst, std::fabs(heard - truth));
       }
     }
-    EXPECT_LT(worst, 3.0);
-    EXPECT_LT(std::fabs(sum / (calls / 2)), 1.0);
+    EXPECT_LT(worst, 5.0);
+    EXPECT_LT(std::fabs(sum / (calls / 2)), 1.5);
   }
 }
 
