@@ -44,4 +44,10 @@ offsets.sort()
 n = len(offsets)
 print(f"display - sound over {n} beats: median {offsets[n // 2]:+.1f} ms, "
       f"min {offsets[0]:+.1f}, max {offsets[-1]:+.1f}  (positive: shown after it is heard)")
+# The window's own part: when it showed each beat against when the device
+# said the beat is heard (its clock's estimate).
+lags = sorted((int(l.split()[3]) - int(l.split()[4])) / 1e6 for l in open(sys.argv[1])
+              if l.startswith("beat ") and len(l.split()) >= 5)
+if lags:
+    print(f"shown - its heard time: median {lags[len(lags) // 2]:+.1f} ms, max {lags[-1]:+.1f} over {len(lags)} beats")
 PY

@@ -193,12 +193,12 @@ void TfrmMain::BeatAndTimeUpdate(const ShownBeatEvent& beat) {
   const std::chrono::microseconds played(beat.sample * 1000000 / kSampleRate);
   lblTime->setText(QString::fromStdString(ElapsedText(played)));
   if (traceBeats_) {
-    // With the monotonic clock's time, so that measurements can put the
-    // display beside the sound.
+    // With the monotonic clock's time, and the moment the device said it
+    // is heard, so that measurements can put the display beside the sound.
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch()).count();
-    std::fprintf(stderr, "beat %s %s %lld\n", qPrintable(lblBeat->text()), qPrintable(lblTime->text()),
-                 static_cast<long long>(ns));
+    std::fprintf(stderr, "beat %s %s %lld %lld\n", qPrintable(lblBeat->text()), qPrintable(lblTime->text()),
+                 static_cast<long long>(ns), static_cast<long long>(beat.heardNs));
   }
 }
 
