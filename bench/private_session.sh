@@ -1,7 +1,9 @@
 # Sourced by the measuring scripts: a private home and the services a run
 # needs, each started here and ended by its process id when the script ends.
 #   start_pulse [ARGS]     PulseAudio with the null sink "metro" (its monitor
-#                          is metro.monitor); ARGS go to pulseaudio
+#                          is metro.monitor); ARGS go to pulseaudio. With
+#                          SOUND_SERVER=pipewire, PipeWire and its PulseAudio
+#                          service instead (pipewire, pipewire-pulse, wireplumber)
 #   start_xvfb             an X server of its own; sets DISPLAY
 #   start_load N           N busy processes
 #   write_settings LINES   the window's settings file, without the tips
@@ -21,6 +23,10 @@ mkdir -p "$XDG_CONFIG_HOME/Corvane Software" "$PULSE_RUNTIME_PATH"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 start_pulse() {
+  if [ "${SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+    start_pipewire
+    return
+  fi
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
     -L "module-native-protocol-unix auth-anonymous=1 socket=$work/run/native" \
     -L "module-null-sink sink_name=metro rate=44100 channels=1" "$@" >"$work/pa.log" 2>&1 &
@@ -30,6 +36,25 @@ start_pulse() {
   echo "the private PulseAudio did not start:"
   tail -3 "$work/pa.log"
   exit 1
+}
+
+# PipeWire with its PulseAudio service, as desktops run it now, on a private
+# D-Bus; the same null sink "metro". The PulseAudio options do not apply.
+start_pipewire() {
+  dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/dbus.addr" 4>"$work/dbus.pid"
+  DBUS_SESSION_BUS_ADDRESS=$(cat "$work/dbus.addr")
+  export DBUS_SESSION_BUS_ADDRESS
+  pids+=("$(cat "$work/dbus.pid")")
+  pipewire >"$work/pw.log" 2>&1 &
+  pids+=($!)
+  wireplumber >"$work/wp.log" 2>&1 &
+  pids+=($!)
+  pipewire-pulse >"$work/pa.log" 2>&1 &
+  pids+=($!)
+  export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
+  for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+  pactl load-module module-null-sink sink_name=metro >/dev/null
+  pactl set-default-sink metro
 }
 
 start_xvfb() {
