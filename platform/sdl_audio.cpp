@@ -270,6 +270,7 @@ SdlAudioBackend::SdlAudioBackend(std::chrono::milliseconds idleClose) : idleClos
   // it (SDL falls back to a raised priority otherwise), so that a busy
   // machine does not make it late.
   SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
+  (void)Trace();  // made here: the callback must not be the first to touch it
   initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
