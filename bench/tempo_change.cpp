@@ -1,7 +1,8 @@
 // How long after a tempo change it is heard: the virtual device is pulled
 // a period at a time on a real clock, as a sound server pulls, and says
-// that each period is heard (kServerPeriods - 1) periods later, as through
-// PulseAudio. A change is taken by the first period rendered after it.
+// that each period is heard the server's buffer less one period later, as
+// through PulseAudio. A change is taken by the first period rendered after
+// it.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   engine.EngineStartup(store);
   VirtualAudioDevice& device = *backend.Device();
   const uint32_t period = device.PeriodFrames();
-  device.latencyFrames = (kServerPeriods - 1) * period;
+  device.latencyFrames = static_cast<uint32_t>(ServerLatencyMs(period) * 44100 / 1000 - period);
   engine.StartPlayback();
 
   // Each pull: when it began, and when its first frame is heard.
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
   const double periodMs = period * 1000.0 / 44100;
   std::printf("buffer factor %d (period %u frames = %.1f ms, latency %.1f ms): tempo change to its sound: "
               "mean %.0f ms, median %.0f ms, max %.0f ms (bound: one period plus the latency, %.0f ms)\n",
-              factor, period, periodMs, (kServerPeriods - 1) * periodMs, sum / static_cast<double>(delays.size()),
-              delays[delays.size() / 2], delays.back(), kServerPeriods * periodMs);
+              factor, period, periodMs, device.latencyFrames * 1000.0 / 44100, sum / static_cast<double>(delays.size()),
+              delays[delays.size() / 2], delays.back(), periodMs + device.latencyFrames * 1000.0 / 44100);
   return 0;
 }

@@ -53,7 +53,8 @@ HandoverTrace& Trace() {
   return trace;
 }
 
-long UserServerLatencyMs() {
+long ServerLatencyMsInUse(uint32_t periodFrames) {
+  if (!userServerLatency) return ServerLatencyMs(periodFrames);
   const char* text = std::getenv("PULSE_LATENCY_MSEC");
   return text ? std::strtol(text, nullptr, 10) : 0;
 }
@@ -66,8 +67,7 @@ uint32_t LatencyFramesFor(uint32_t periodFrames) {
   const char* driver = SDL_GetCurrentAudioDriver();
   const std::string name = driver ? driver : "";
   if (name == "pulseaudio") {
-    if (!userServerLatency) return (kServerPeriods - 1) * periodFrames;
-    const long frames = UserServerLatencyMs() * static_cast<long>(kSampleRate) / 1000 - static_cast<long>(periodFrames);
+    const long frames = ServerLatencyMsInUse(periodFrames) * static_cast<long>(kSampleRate) / 1000 - static_cast<long>(periodFrames);
     return static_cast<uint32_t>(std::max(0L, frames));
   }
   if (name == "alsa" || name == "pipewire") return periodFrames;
@@ -124,11 +124,8 @@ class SdlDevice : public AudioDevice {
     if (!userServerLatency) {
       // Read by the PulseAudio client as the stream connects, below. The
       // variable exists from the start, so that replacing its value never
-      // moves the environment under another thread. Rounded down: the
-      // stream starts once that much is written (its prebuffer), and the
-      // first periods must reach it, or it waits a second for more.
-      const long ms = kServerPeriods * static_cast<long>(requestedPeriod_) * 1000 / kSampleRate;
-      setenv("PULSE_LATENCY_MSEC", std::to_string(ms).c_str(), 1);
+      // moves the environment under another thread.
+      setenv("PULSE_LATENCY_MSEC", std::to_string(ServerLatencyMs(requestedPeriod_)).c_str(), 1);
     }
     // The mix of the longest period SDL may ask for, made before the
     // callback can run.
@@ -246,6 +243,10 @@ class SdlDevice : public AudioDevice {
 };
 
 }  // namespace
+
+int ServerLatencyMs(uint32_t periodFrames) {
+  return std::max(kMinServerLatencyMs, static_cast<int>(kServerPeriods * uint64_t{periodFrames} * 1000 / kSampleRate));
+}
 
 void PrepareAudioEnvironment() {
   if (std::getenv("PULSE_LATENCY_MSEC")) {

@@ -33,9 +33,15 @@ struct SdlDeviceCounts {
 // The sound server's buffer asked for with a period: SDL2 would ask
 // PulseAudio (and PipeWire's PulseAudio service) for one period only, which
 // underruns on a busy machine; this many periods leave one being played,
-// one queued and one being rendered. What a callback renders is heard
-// about (this - 1) periods later.
+// one queued and one being rendered, and never less than the minimum, so
+// that the smallest periods do not starve. What a callback renders is
+// heard that buffer less one period later.
 inline constexpr int kServerPeriods = 3;
+inline constexpr int kMinServerLatencyMs = 60;
+// Whole milliseconds, rounded down: the stream starts once that much is
+// written (its prebuffer), and the first periods must reach it, or it
+// waits a second for more.
+int ServerLatencyMs(uint32_t periodFrames);
 
 // Before any thread starts: notes whether the user chose the PulseAudio
 // client's latency (PULSE_LATENCY_MSEC), which then stands; otherwise each
