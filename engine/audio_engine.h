@@ -80,7 +80,6 @@ class AudioEngine {
   // Detaches the playback: no sample of it is rendered after this returns
   // (at most the period being rendered, less than a millisecond's work).
   void StopAndWait();
-  void RequestStop() { StopAndWait(); }
   bool IsPlaying() const { return !status_.Stopped.load(std::memory_order_acquire); }
   const PlaybackStatus& Status() const { return status_; }
   uint32_t PlaybackSerial() const { return playbackSerial_.load(); }
