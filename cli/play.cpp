@@ -1,6 +1,7 @@
 // "devices" and "play": the live engine from the command line.
 #include "cli/play.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -38,8 +39,7 @@ class PrintingUi : public EngineUi {
   void PlaybackFailed(uint32_t) override { fadeoutEnded = true; }
 
   // Prints what has been heard, then sleeps until the next event is heard
-  // or the deadline passes, and at most a short while: the device adds
-  // events every period, and the interrupt flag is looked at in between.
+  // or the deadline passes; the interrupt flag is looked at in between.
   void PrintAndWait(std::chrono::steady_clock::time_point deadline) {
     const int64_t start = engine_.Status().PlayStartTicks.load();
     const auto next = events_.TakeDue(NowNs(), [&](const HeardEvent& e) {
@@ -50,10 +50,15 @@ class PrintingUi : public EngineUi {
       std::printf("%lld %d %d\n", static_cast<long long>((e.heardNs - start) / 1000000), e.beat.cell, e.beat.kind);
     });
     std::fflush(stdout);
-    auto until = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
-    if (next)
-      until = std::min(until, std::chrono::steady_clock::time_point(std::chrono::nanoseconds(*next)));
-    std::this_thread::sleep_until(until);
+    // Until the next event is heard; with none waiting, no longer than the
+    // device's latency, which any event rendered meanwhile is heard after.
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    const AudioDevice* device = engine_.Device();
+    const auto latency = nanoseconds(device ? uint64_t{device->LatencyFrames()} * 1000000000ull / kSampleRate : 0);
+    auto until = next ? steady_clock::time_point(nanoseconds(*next))
+                      : now + std::max<steady_clock::duration>(milliseconds(10), latency);
+    std::this_thread::sleep_until(std::min({until, deadline, now + milliseconds(250)}));
   }
 
   bool fadeoutEnded = false;

@@ -1,8 +1,6 @@
 #include "engine/audio_engine.h"
 
 #include <algorithm>
-#include <cstring>
-#include <system_error>
 
 #include "engine/engine_ui.h"
 #include "engine/streaming.h"
