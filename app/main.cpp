@@ -12,6 +12,7 @@
 #include "metronome/metronome.h"
 #include "metronome/ui_settings.h"
 #include "platform/sdl_audio.h"
+#include "platform/system_audio.h"
 #include "platform/sdl_joystick.h"
 #include "platform/x11_hot_key.h"
 #include "settings/settings_store.h"
@@ -56,11 +57,11 @@ int main(int argc, char* argv[]) {
     RandSeed(seed);
   else
     RandomizeFromClock();
-  SdlAudioBackend backend;
+  const std::unique_ptr<AudioBackend> backend = SystemAudioBackend();
 
   // The engine, the options' own values and the controller that holds what
   // the window decides; the start key and the gamepad speak to the controller.
-  AudioEngine engine(&backend);
+  AudioEngine engine(backend.get());
   UiSettings ui = LoadUiSettings(store);
   Metronome metronome(engine, ui);
   X11HotKey hotKey([&metronome] { metronome.HotKeyPressed(); });

@@ -1,20 +1,23 @@
 // How long after a tempo change it is heard: the virtual device is pulled
-// a period at a time on a real clock, as a sound server pulls, and says
-// that each period is heard the server's buffer less one period later, as
-// through PulseAudio. A change is taken by the first period rendered after
-// it.
+// a request at a time on a real clock, as a sound server pulls, and says
+// that each request is heard the server's buffer less one request later,
+// as through PulseAudio: with our PulseAudio back end's sizes, or with
+// "sdl", SDL2's. A change is taken by the first request rendered after it.
+//   tempo_change [FACTOR] [sdl]
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/audio_engine.h"
 #include "engine/engine_ui.h"
 #include "engine/virtual_audio.h"
+#include "platform/pulse_audio.h"
 #include "platform/sdl_audio.h"
 #include "settings/settings_store.h"
 
@@ -39,8 +42,11 @@ int main(int argc, char** argv) {
   engine.Settings().BufferSize = factor * 8192;
   engine.EngineStartup(store);
   VirtualAudioDevice& device = *backend.Device();
-  const uint32_t period = device.PeriodFrames();
-  device.latencyFrames = static_cast<uint32_t>(ServerLatencyMs(period) * 44100 / 1000 - period);
+  const bool sdl = argc > 2 && std::string(argv[2]) == "sdl";
+  const PulseBuffer pulse = PulseBufferFor(device.PeriodFrames());
+  const uint32_t period = sdl ? device.PeriodFrames() : pulse.requestFrames;
+  device.latencyFrames = sdl ? static_cast<uint32_t>(ServerLatencyMs(period) * 44100 / 1000 - period)
+                             : pulse.bufferFrames - pulse.requestFrames;
   engine.StartPlayback();
 
   // Each pull: when it began, and when its first frame is heard.

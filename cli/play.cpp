@@ -14,7 +14,8 @@
 #include "engine/audio_engine.h"
 #include "engine/engine_ui.h"
 #include "engine/heard_queue.h"
-#include "platform/sdl_audio.h"
+#include "platform/handover_trace.h"
+#include "platform/system_audio.h"
 #include "base/diagnostics.h"
 #include "settings/settings_store.h"
 
@@ -72,9 +73,9 @@ class PrintingUi : public EngineUi {
 
 int Devices(ArgReader& args) {
   if (!args.Done()) throw UsageError("devices takes no options");
-  SdlAudioBackend backend;
+  const std::unique_ptr<AudioBackend> backend = SystemAudioBackend();
   std::vector<AudioDeviceInfo> devices;
-  Result listed = backend.EnumerateDevices(&devices);
+  Result listed = backend->EnumerateDevices(&devices);
   if (listed.Ok() && devices.empty()) listed = rc::NoAudioDevice;
   if (listed.Failed()) {
     std::fprintf(stderr, "corvane-cli: no audio output device (%s)\n", listed.Message().c_str());
@@ -118,8 +119,8 @@ int Play(ArgReader& args) {
   store.WriteStr("AudioDev", device);
   store.WriteInt("MasterVol", volume);
   store.WriteInt("MasterPan", pan);
-  SdlAudioBackend backend;
-  AudioEngine engine(&backend);
+  const std::unique_ptr<AudioBackend> backend = SystemAudioBackend();
+  AudioEngine engine(backend.get());
   PrintingUi ui(engine);
   engine.SetUi(&ui);
   engine.Settings().BufferSize = factor * 8192;

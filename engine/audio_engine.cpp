@@ -72,7 +72,7 @@ void AudioEngine::ReleaseOutput() {
 
 void AudioEngine::PlayTap() {
   if (!device_) return;
-  mixer_.PlayTap();
+  device_->StartSound([this] { mixer_.PlayTap(); });
   (void)device_->Activate();  // best effort: the next tap tries again
 }
 
@@ -86,7 +86,7 @@ void AudioEngine::StartPlayback() {
   status_.Stopped.store(false, std::memory_order_release);
   const uint32_t serial = playbackSerial_.fetch_add(1) + 1;
   player_ = std::make_unique<TStreamingBuffer>(StreamingContext{settings_, sounds_, status_, ui_, serial});
-  mixer_.SetPlayer(player_.get());
+  device_->StartSound([this] { mixer_.SetPlayer(player_.get()); });
   if (CheckHR(device_->Activate(), "Cannot start the sound device")) {
     StopAndWait();
     if (ui_) ui_->PlaybackFailed(serial);

@@ -8,6 +8,7 @@
 // account of the failure where it has one.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ class AudioDevice {
   // Returns once no Render call runs: every later one sees what the caller
   // changed before (so that something the source used can be freed).
   void Synchronize() { DoSynchronize(); }
+  // Runs `attach`, which makes the source sound (a playback, the tap), while
+  // no Render call runs. When nothing sounded before, a device that keeps a
+  // long buffer of silence queued drops it, so that what starts is heard at
+  // once rather than behind that buffer.
+  void StartSound(const std::function<void()>& attach) { DoStartSound(attach); }
   // Frames asked for at once.
   uint32_t PeriodFrames() const { return DoPeriodFrames(); }
   // Frames between the start of a Render call and the speaker: the device's
@@ -80,6 +86,7 @@ class AudioDevice {
  private:
   virtual Result DoActivate() = 0;
   virtual void DoSynchronize() = 0;
+  virtual void DoStartSound(const std::function<void()>& attach) { attach(); }
   virtual uint32_t DoPeriodFrames() const = 0;
   virtual uint32_t DoLatencyFrames() const = 0;
   void UpdateGains();

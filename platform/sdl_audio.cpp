@@ -1,22 +1,17 @@
 #include "platform/sdl_audio.h"
 
 #include <SDL.h>
-#include <pthread.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <condition_variable>
-#include <cstring>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/engine_limits.h"
 #include "engine/output_clock.h"
 #include "base/diagnostics.h"
+#include "platform/handover_trace.h"
 
 namespace corvane {
 
@@ -32,25 +27,6 @@ uint32_t PeriodOverride() {
   const char* text = std::getenv("CORVANE_SDL_PERIOD");
   const int frames = text ? std::atoi(text) : 0;
   return frames >= 64 && frames <= 8192 ? static_cast<uint32_t>(frames) : 0;
-}
-
-// The callback trace: preallocated, filled by the callback, read at the end.
-struct HandoverTrace {
-  static constexpr size_t kCapacity = 1 << 16;
-  const bool enabled = std::getenv("CORVANE_TRACE_HANDOVER") != nullptr;
-  std::vector<Handover> entries = std::vector<Handover>(enabled ? kCapacity : 0);
-  std::atomic<size_t> count{0};
-
-  void Note(uint64_t frames, int64_t ns) {
-    if (!enabled) return;
-    const size_t i = count.fetch_add(1, std::memory_order_relaxed);
-    if (i < kCapacity) entries[i] = {frames, ns};
-  }
-};
-
-HandoverTrace& Trace() {
-  static HandoverTrace trace;
-  return trace;
 }
 
 long ServerLatencyMsInUse(uint32_t periodFrames) {
@@ -74,46 +50,20 @@ uint32_t LatencyFramesFor(uint32_t periodFrames) {
   return 0;
 }
 
-// Real-time scheduling for the calling thread, unless it has it already (SDL
-// asks RealtimeKit for it where that runs): 0, or why not.
-int RequestRealtime() {
-  int policy = SCHED_OTHER;
-  sched_param param{};
-  if (pthread_getschedparam(pthread_self(), &policy, &param) == 0 && policy != SCHED_OTHER) return 0;
-  param.sched_priority = sched_get_priority_min(SCHED_FIFO) + 10;
-  return pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
-}
-
-int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
-
-class SdlDevice : public AudioDevice {
+class SdlDevice : public IdleReleasingDevice {
  public:
   SdlDevice(std::string sdlName, const OutputRequest& request, std::chrono::milliseconds idleClose,
-            std::shared_ptr<SdlDeviceCounts> counts)
-      : sdlName_(std::move(sdlName)),
+            std::shared_ptr<DeviceCounts> counts)
+      : IdleReleasingDevice(*request.source, idleClose, std::move(counts)),
+        sdlName_(std::move(sdlName)),
         source_(*request.source),
-        requestedPeriod_(PeriodOverride() ? PeriodOverride() : request.periodFrames),
-        idleClose_(idleClose),
-        counts_(std::move(counts)) {
-    closer_ = std::thread([this] { CloseWhenIdle(); });
-  }
-  ~SdlDevice() override {
-    {
-      std::lock_guard lock(mutex_);
-      quitting_ = true;
-      changed_.notify_all();
-    }
-    closer_.join();
-    std::lock_guard lock(mutex_);
-    CloseLocked();
-  }
+        requestedPeriod_(PeriodOverride() ? PeriodOverride() : request.periodFrames) {}
+  ~SdlDevice() override { EndReleasing(); }
 
  private:
-  // Opens the device when it is closed.
-  Result DoActivate() override {
-    std::lock_guard lock(mutex_);
-    lastActive_ = Clock::now();
-    if (device_ != 0) return rc::Ok;
+  bool IsOpenLocked() const override { return device_ != 0; }
+
+  Result OpenLocked() override {
     SDL_AudioSpec want{}, have{};
     want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;
@@ -132,7 +82,6 @@ class SdlDevice : public AudioDevice {
     mix_.assign(std::max<uint32_t>(requestedPeriod_, 8192), 0.0f);
     handed_ = 0;
     clock_.Restart();
-    realtimeAsked_ = false;
     // No allowed changes: SDL hands us exactly this format, so the samples
     // reach the device untouched.
     const auto opening = Clock::now();
@@ -144,15 +93,18 @@ class SdlDevice : public AudioDevice {
     }
     periodFrames_.store(have.samples, std::memory_order_relaxed);
     latencyFrames_.store(LatencyFramesFor(have.samples), std::memory_order_relaxed);
-    ++counts_->opens;
     if (std::getenv("CORVANE_DEBUG_SDL"))
       DebugStr("SDL device opened in " +
                std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - opening).count()) +
                " us, period " + std::to_string(have.samples) + " frames, latency " +
                std::to_string(latencyFrames_.load()) + " frames");
     SDL_PauseAudioDevice(device_, 0);
-    changed_.notify_all();
     return rc::Ok;
+  }
+
+  void CloseLocked() override {
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
   }
 
   void DoSynchronize() override {
@@ -167,47 +119,15 @@ class SdlDevice : public AudioDevice {
   uint32_t DoPeriodFrames() const override { return periodFrames_.load(std::memory_order_relaxed); }
   uint32_t DoLatencyFrames() const override { return latencyFrames_.load(std::memory_order_relaxed); }
 
-  // Releases the device a few seconds after the last sound: a paused SDL
-  // device still keeps the sound server busy.
-  void CloseWhenIdle() {
-    std::unique_lock lock(mutex_);
-    while (!quitting_) {
-      if (device_ == 0) {
-        changed_.wait(lock);
-        continue;
-      }
-      changed_.wait_for(lock, std::min<std::chrono::milliseconds>(std::chrono::milliseconds(500), idleClose_ / 4));
-      if (const int why = realtimeRefused_.exchange(0); why != 0 && !realtimeReported_) {
-        realtimeReported_ = true;  // said once; the callback cannot say it
-        DebugStr(std::string("Audio without real-time scheduling: ") + std::strerror(why));
-      }
-      if (source_.Sounding()) {
-        lastActive_ = Clock::now();
-      } else if (device_ != 0 && Clock::now() - lastActive_ > idleClose_) {
-        CloseLocked();
-      }
-    }
-  }
-
-  void CloseLocked() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
-    ++counts_->closes;
-  }
-
   static void Callback(void* userdata, Uint8* stream, int len) {
     auto* self = static_cast<SdlDevice*>(userdata);
-    if (!self->realtimeAsked_) {
-      self->realtimeAsked_ = true;
-      self->realtimeRefused_.store(RequestRealtime(), std::memory_order_relaxed);
-    }
-    const int64_t now = NowNs();
+    self->RequestRealtimeOnce();
+    const int64_t now = SteadyNowNs();
     auto* out = reinterpret_cast<int16_t*>(stream);
     const uint32_t frames = static_cast<uint32_t>(len) / 4;
     const uint64_t latency = self->latencyFrames_.load(std::memory_order_relaxed);
     const ChannelGains gains = self->Gains();
-    Trace().Note(self->handed_, now);
+    NoteHandover(self->handed_, now);
     const int64_t heard = self->clock_.Handed(now, frames, static_cast<uint32_t>(latency));
     const auto chunk = static_cast<uint32_t>(self->mix_.size());
     for (uint32_t done = 0; done < frames;) {
@@ -224,22 +144,12 @@ class SdlDevice : public AudioDevice {
   const std::string sdlName_;
   AudioSource& source_;
   const uint32_t requestedPeriod_;
-  const std::chrono::milliseconds idleClose_;
-  const std::shared_ptr<SdlDeviceCounts> counts_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
   SDL_AudioDeviceID device_ = 0;
   std::atomic<uint32_t> periodFrames_{requestedPeriod_};
   std::atomic<uint32_t> latencyFrames_{0};
   std::vector<float> mix_;  // the callback's, sized while it cannot run
   uint64_t handed_ = 0;     // the callback's: frames handed since the device opened
   OutputClock clock_{kSampleRate};  // the callback's
-  bool realtimeAsked_ = false;      // the callback's, since the device opened
-  std::atomic<int> realtimeRefused_{0};
-  bool realtimeReported_ = false;
-  Clock::time_point lastActive_ = Clock::now();
-  bool quitting_ = false;
-  std::thread closer_;
 };
 
 }  // namespace
@@ -256,14 +166,6 @@ void PrepareAudioEnvironment() {
   }
 }
 
-std::vector<Handover> TakeHandoverTrace() {
-  HandoverTrace& t = Trace();
-  std::vector<Handover> taken(t.entries.begin(),
-                              t.entries.begin() + static_cast<long>(std::min(t.count.load(), t.entries.size())));
-  t.count = 0;
-  return taken;
-}
-
 SdlAudioBackend::SdlAudioBackend(std::chrono::milliseconds idleClose) : idleClose_(idleClose) {
   // SIGINT and SIGTERM belong to the program, which saves before it ends.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -271,7 +173,7 @@ SdlAudioBackend::SdlAudioBackend(std::chrono::milliseconds idleClose) : idleClos
   // it (SDL falls back to a raised priority otherwise), so that a busy
   // machine does not make it late.
   SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
-  (void)Trace();  // made here: the callback must not be the first to touch it
+  PrepareHandoverTrace();  // the callback must not be the first to touch it
   initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 

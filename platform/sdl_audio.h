@@ -4,31 +4,13 @@
 // 44,100 Hz. The device is opened when something plays and released after
 // a few idle seconds, so that a stopped metronome costs neither us nor the
 // sound server.
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "engine/audio_output.h"
+#include "platform/idle_device.h"
 
 namespace corvane {
-
-// One call of the audio callback: how many frames the device had been
-// handed before it since it opened, and when (steady clock).
-struct Handover {
-  uint64_t frames;
-  int64_t ns;
-};
-
-// Measurements switch this on (CORVANE_TRACE_HANDOVER=1 at start): the audio
-// callback notes every call, up to a fixed number, without allocating.
-std::vector<Handover> TakeHandoverTrace();
-
-// How often the devices of a back end were opened and closed.
-struct SdlDeviceCounts {
-  std::atomic<int> opens{0}, closes{0};
-};
 
 // The sound server's buffer asked for with a period: SDL2 would ask
 // PulseAudio (and PipeWire's PulseAudio service) for one period only, which
@@ -50,12 +32,10 @@ void PrepareAudioEnvironment();
 
 class SdlAudioBackend : public AudioBackend {
  public:
-  static constexpr std::chrono::milliseconds kIdleClose{3000};
-
-  explicit SdlAudioBackend(std::chrono::milliseconds idleClose = kIdleClose);
+  explicit SdlAudioBackend(std::chrono::milliseconds idleClose = IdleReleasingDevice::kIdleClose);
   ~SdlAudioBackend() override;
 
-  const SdlDeviceCounts& DeviceCounts() const { return *counts_; }
+  const DeviceCounts& Counts() const { return *counts_; }
 
  private:
   Result DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;
@@ -63,7 +43,7 @@ class SdlAudioBackend : public AudioBackend {
 
   bool initialised_ = false;
   std::chrono::milliseconds idleClose_;
-  std::shared_ptr<SdlDeviceCounts> counts_ = std::make_shared<SdlDeviceCounts>();
+  std::shared_ptr<DeviceCounts> counts_ = std::make_shared<DeviceCounts>();
 };
 
 }  // namespace corvane

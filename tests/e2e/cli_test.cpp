@@ -15,6 +15,7 @@
 
 #include "engine/meter.h"
 #include "engine/renderer.h"
+#include "platform/handover_trace.h"
 #include "platform/sdl_audio.h"
 #include "engine/sound_bank.h"
 #include "base/atomic_file.h"

@@ -38,7 +38,7 @@ TEST(SdlAudio, TheDeviceClosesWhenIdleAndOpensAgainToPlay) {
   Beep beep;
   std::unique_ptr<AudioDevice> device;
   ASSERT_EQ(backend.OpenDevice(kDefaultDeviceId, {&beep, 512}, &device).Code(), 0u);
-  const SdlDeviceCounts& counts = backend.DeviceCounts();
+  const DeviceCounts& counts = backend.Counts();
   EXPECT_EQ(counts.opens, 0);  // an output holds no device until something plays
 
   beep.periodsLeft = 3;
