@@ -169,6 +169,7 @@ class PulseDevice : public IdleReleasingDevice {
     mix_.assign(kMaxChunkFrames, 0.0f);
     handed_ = 0;
     soundHeardUntilNs_ = 0;
+    afterFlushNs_ = 0;
     failed_ = false;
     stream_ = stream;  // the callbacks may run from here on, under the lock we hold
     if (pa_stream_connect_playback(stream, sink_.empty() ? nullptr : sink_.c_str(), &attr, flags, nullptr, nullptr) <
@@ -229,21 +230,24 @@ class PulseDevice : public IdleReleasingDevice {
     // would place the sound's first frames in the past and lose them.
     if (pa_operation* op = pa_stream_flush(stream_, nullptr, nullptr)) pa_operation_unref(op);
     if (pa_operation* op = pa_stream_prebuf(stream_, nullptr, nullptr)) pa_operation_unref(op);
+    afterFlushNs_ = 1;  // the next write starts the line (NextHeardNs)
   }
 
   uint32_t DoPeriodFrames() const override { return periodFrames_.load(std::memory_order_relaxed); }
   uint32_t DoLatencyFrames() const override { return latencyFrames_.load(std::memory_order_relaxed); }
 
-  // How long from now until the next frame written is heard: what the
-  // stream reports, or, while it cannot say (right after a flush, before its
-  // timing is updated), the server's own latency, nothing of ours being queued.
-  int64_t LatencyNs() const {
+  // When the next frame written is heard: the stream's own account while it
+  // has one; right after a flush, until its timing is updated, what was
+  // written since continues from the first write, which the sink played
+  // at once (it rewinds for it), behind only its own latency.
+  int64_t NextHeardNs(int64_t now) const {
     pa_usec_t usec = 0;
     int negative = 0;
     if (pa_stream_get_latency(stream_, &usec, &negative) == 0)
-      return negative ? -static_cast<int64_t>(usec) * 1000 : static_cast<int64_t>(usec) * 1000;
+      return now + (negative ? -static_cast<int64_t>(usec) : static_cast<int64_t>(usec)) * 1000;
+    if (afterFlushNs_ != 0) return std::max(afterFlushNs_, now);
     const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
-    return timing ? static_cast<int64_t>(timing->sink_usec) * 1000 : 0;
+    return now + (timing ? static_cast<int64_t>(timing->sink_usec) * 1000 : 0);
   }
 
   static void OnState(pa_stream* stream, void* data) {
@@ -263,11 +267,10 @@ class PulseDevice : public IdleReleasingDevice {
   void Write(pa_stream* stream, uint32_t frames) {
     RequestRealtimeOnce();
     const int64_t now = SteadyNowNs();
-    const int64_t latency = LatencyNs();
-    latencyFrames_.store(static_cast<uint32_t>(std::max<int64_t>(0, latency) * kSampleRate / 1000000000),
+    int64_t heard = NextHeardNs(now);
+    latencyFrames_.store(static_cast<uint32_t>(std::max<int64_t>(0, heard - now) * kSampleRate / 1000000000),
                          std::memory_order_relaxed);
     NoteHandover(handed_, now);
-    int64_t heard = now + latency;
     const ChannelGains gains = Gains();
     while (frames > 0) {
       void* memory = nullptr;
@@ -282,6 +285,7 @@ class PulseDevice : public IdleReleasingDevice {
       if (pa_stream_write(stream, memory, size_t{n} * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) break;
       heard += NsFor(n);
       if (soundedBefore || source_.Sounding()) soundHeardUntilNs_ = heard;
+      if (afterFlushNs_ != 0) afterFlushNs_ = heard;
       handed_ += n;
       frames -= n;
     }
@@ -303,6 +307,7 @@ class PulseDevice : public IdleReleasingDevice {
   std::vector<float> mix_;
   uint64_t handed_ = 0;             // frames written since the stream opened
   int64_t soundHeardUntilNs_ = 0;   // when the last sound written is heard out
+  int64_t afterFlushNs_ = 0;        // since a flush: when the next frame written is heard (1: not yet known)
 };
 
 }  // namespace
