@@ -76,11 +76,24 @@ Result IdleReleasingDevice::DoActivate() {
 void IdleReleasingDevice::CloseWhenIdle() {
   std::unique_lock lock(mutex_);
   while (!quitting_) {
-    if (!IsOpenLocked()) {
+    if (!IsOpenLocked() && !LostLocked()) {
       changed_.wait(lock);
       continue;
     }
     changed_.wait_for(lock, std::min<std::chrono::milliseconds>(std::chrono::milliseconds(500), idleClose_ / 4));
+    if (quitting_) break;
+    if (LostLocked()) {
+      // A sound server that restarts is played through again as soon as it
+      // answers; nothing pulls meanwhile, so the playback resumes where it was.
+      if (!lossReported_) DebugStr("The sound device was lost; opening it again while something plays");
+      lossReported_ = true;
+      if (source_.Sounding() && OpenLocked().Ok()) {
+        ++counts_->opens;
+        lossReported_ = false;
+        lastActive_ = Clock::now();
+      }
+      continue;
+    }
     if (const int why = realtimeRefused_.exchange(0); why != 0 && !realtimeReported_) {
       realtimeReported_ = true;  // said once; the audio thread cannot say it
       DebugStr(std::string("Audio without real-time scheduling: ") + std::strerror(why));

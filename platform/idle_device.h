@@ -46,6 +46,9 @@ class IdleReleasingDevice : public AudioDevice {
   virtual bool IsOpenLocked() const = 0;
   virtual Result OpenLocked() = 0;
   virtual void CloseLocked() = 0;
+  // Whether the device was lost while open (its server went away): it is
+  // then opened again while something should sound.
+  virtual bool LostLocked() const { return false; }
 
   Result DoActivate() final;
   void CloseWhenIdle();
@@ -57,6 +60,7 @@ class IdleReleasingDevice : public AudioDevice {
   bool realtimeAsked_ = false;  // the audio thread's, since the device opened
   std::atomic<int> realtimeRefused_{0};
   bool realtimeReported_ = false;
+  bool lossReported_ = false;
   std::chrono::steady_clock::time_point lastActive_ = std::chrono::steady_clock::now();
   bool quitting_ = false;
   std::thread closer_;

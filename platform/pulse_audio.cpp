@@ -144,8 +144,17 @@ class PulseDevice : public IdleReleasingDevice {
 
  private:
   bool IsOpenLocked() const override { return stream_ && !failed_.load(std::memory_order_acquire); }
+  bool LostLocked() const override { return failed_.load(std::memory_order_acquire); }
 
+  // A device lost stays lost until it opens again.
   Result OpenLocked() override {
+    const bool lost = failed_.load(std::memory_order_acquire);
+    Result opened = OpenStreamLocked();
+    if (opened.Failed()) failed_.store(lost, std::memory_order_release);
+    return opened;
+  }
+
+  Result OpenStreamLocked() {
     LoopLock lock(loop_);
     DropStreamLocked();  // one the server ended
     if (Result ready = connection_->ReadyLocked(); ready.Failed()) return ready;

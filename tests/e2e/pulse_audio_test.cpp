@@ -195,6 +195,42 @@ TEST(PulseAudio, ADeviceReleasedWhenIdleOpensAgain) {
   device->Synchronize();  // harmless on a released device
 }
 
+// Sounds as long as it is asked to, and counts the periods it rendered.
+class Tone : public AudioSource {
+ public:
+  void Render(float* out, uint32_t frames, int64_t) override {
+    for (uint32_t i = 0; i < frames; ++i) out[i] = 1000;
+    periods.fetch_add(1);
+  }
+  bool Sounding() const override { return true; }
+  std::atomic<int> periods{0};
+};
+
+bool RendersAgainWithin(const Tone& tone, std::chrono::seconds limit) {
+  const int before = tone.periods.load();
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (tone.periods.load() < before + 3 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  return tone.periods.load() >= before + 3;
+}
+
+TEST(PulseAudio, APlaybackGoesOnWhenTheServerComesBack) {
+  auto backend = PulseAudioBackend::Connect();
+  ASSERT_TRUE(backend);
+  Tone tone;
+  std::unique_ptr<AudioDevice> device;
+  ASSERT_TRUE(backend->OpenDevice(kDefaultDeviceId, {&tone, 1024}, &device).Ok());
+  ASSERT_TRUE(device->Activate().Ok());
+  ASSERT_TRUE(RendersAgainWithin(tone, 10s));
+  ASSERT_EQ(std::system("pactl exit"), 0);
+  std::this_thread::sleep_for(1500ms);  // lost, and tried again without a server
+  const char* restart = std::getenv("PULSE_TEST_RESTART");
+  ASSERT_TRUE(restart);
+  ASSERT_EQ(std::system(restart), 0);
+  EXPECT_TRUE(RendersAgainWithin(tone, 10s)) << "silent after the server came back";
+  device->Synchronize();
+}
+
 TEST(PulseAudio, WithoutAServerTheProgramPlaysThroughSdl) {
   const char* server = std::getenv("PULSE_SERVER");
   const bool hadServer = server != nullptr;
