@@ -246,9 +246,9 @@ class PulseDevice : public IdleReleasingDevice {
   uint32_t DoLatencyFrames() const override { return latencyFrames_.load(std::memory_order_relaxed); }
 
   // When the next frame written is heard: the stream's own account while it
-  // has one; right after a flush, until its timing is updated, what was
-  // written since continues from the first write, which the sink played
-  // at once (it rewinds for it), behind only its own latency.
+  // has one; right after a flush, until its timing is updated, on a line
+  // from the first write since, which the sink plays at once (it rewinds
+  // for it).
   int64_t NextHeardNs(int64_t now) const {
     pa_usec_t usec = 0;
     int negative = 0;
