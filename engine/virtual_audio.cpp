@@ -18,6 +18,13 @@ VirtualAudioDevice::~VirtualAudioDevice() {
   if (owner_.device_ == this) owner_.device_ = nullptr;
 }
 
+void VirtualAudioDevice::DoStartSound(const std::function<void()>& attach) {
+  std::lock_guard lock(pulling_);
+  const bool silent = !source_.Sounding();
+  attach();
+  if (silent && source_.Sounding()) ++soundsStartedAfterSilence;
+}
+
 Result VirtualAudioDevice::DoActivate() {
   ++activations;
   if (uint32_t code = failActivate.load()) return code;

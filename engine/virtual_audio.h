@@ -30,10 +30,15 @@ class VirtualAudioDevice : public AudioDevice {
   std::atomic<uint32_t> latencyFrames{0};
   std::atomic<uint32_t> failActivate{0};  // a code: the device will not open
   std::atomic<int> activations{0};
+  // StartSound calls whose `attach` made a silent source sound: a start or
+  // a tap after silence must attach its sound there, where a device may
+  // drop the silence it queued.
+  std::atomic<int> soundsStartedAfterSilence{0};
 
  private:
   Result DoActivate() override;
   void DoSynchronize() override { std::lock_guard lock(pulling_); }
+  void DoStartSound(const std::function<void()>& attach) override;
   uint32_t DoPeriodFrames() const override { return requestedPeriod; }
   uint32_t DoLatencyFrames() const override { return latencyFrames.load(); }
 

@@ -417,6 +417,7 @@ TEST_F(Streaming, TheTapPlaysTheStartOfTheBeatSoundOnceOverThePlayback) {
   E().PlayTap();
   EXPECT_TRUE(Device().Active());  // a tap opens a released device
   EXPECT_TRUE(Device().SourceSounding());
+  EXPECT_EQ(Device().soundsStartedAfterSilence, 1);  // where queued silence may be dropped
   std::vector<int16_t> heard;
   Play(5, &heard);
   EXPECT_TRUE(std::all_of(heard.begin(), heard.begin() + 2000, [](int16_t s) { return s == 1234; }));
@@ -427,6 +428,7 @@ TEST_F(Streaming, TheTapPlaysTheStartOfTheBeatSoundOnceOverThePlayback) {
   RandSeed(3);
   E().StartPlayback();
   E().PlayTap();
+  EXPECT_EQ(Device().soundsStartedAfterSilence, 2);  // the start; the tap joins a sound
   heard.clear();
   Play(3, &heard);
   RandSeed(3);
