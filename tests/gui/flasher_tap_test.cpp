@@ -139,6 +139,47 @@ class FlasherTapTest : public WindowTest {
     QCOMPARE(Flasher()->geometry(), QRect(g.left(), g.top() + g.height(), g.width(), 258));
   }
 
+  // A beat or a fade step repaints only part of the window: every pixel
+  // that changes must lie in that part, whatever the window's shape.
+  void repaintsCoverEveryChange_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("square") << QSize(250, 250);
+    QTest::newRow("wide") << QSize(400, 258);
+    QTest::newRow("tall, small") << QSize(90, 160);
+  }
+  void repaintsCoverEveryChange() {
+    Create();
+    Flasher()->resize(DATA(QSize, size));
+    Flasher()->StopFade();
+    QImage before = Flasher()->grab().toImage();
+    auto check = [&](const char* step) {
+      Flasher()->StopFade();
+      const QImage after = Flasher()->grab().toImage();
+      const QRect area = Flasher()->LastUpdateArea();
+      for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+          if (after.pixel(x, y) != before.pixel(x, y) && !area.contains(x, y))
+            QFAIL(qPrintable(QStringLiteral("%1: (%2, %3) changed outside the repainted area").arg(step).arg(x).arg(y)));
+      before = after;
+    };
+    QTest::keyClick(main, Qt::Key_Space);  // playing: the beat numbers show
+    QVERIFY(M().IsPlaying());
+    for (const auto& [cell, kind] : std::vector<std::pair<int16_t, int>>{{1, 1}, {2, 2}, {2, 3}, {3, 2}, {12, 2}, {1, 1}}) {
+      Flasher()->Update(cell, kind);
+      check("beat");
+      for (int i = 0; i < 3; ++i) {
+        Flasher()->FadeStep();
+        check("fade step");
+      }
+    }
+    FlasherItem("Beatnumber1")->setChecked(false);
+    Flasher()->Update();
+    check("number hidden");
+    QTest::keyClick(main, Qt::Key_Space);  // stopped: the name shows
+    Flasher()->Update();
+    check("stopped");
+  }
+
   void flasherFrames() {
     Create();
     Flasher()->Update(1, 1);

@@ -68,7 +68,7 @@ void TfrmFlash::Update(int16_t cell, int kind) {
 
 void TfrmFlash::Update() {
   fade_.Update(shownKind_);
-  update();
+  UpdateChanged();
   if (OnScreen() && !fadeTimer_.isActive()) fadeTimer_.start();
 }
 
@@ -78,7 +78,46 @@ void TfrmFlash::FadeStep() {
   const bool lit = fade_.FadeStep();
   pausedOffScreen_ = lit && !OnScreen();
   if (!lit || pausedOffScreen_) fadeTimer_.stop();
-  update();
+  UpdateChanged();
+}
+
+namespace {
+
+// The square around the disc, centre (125, 125) and radius 115 of 250 at
+// the square's size, with a pixel to spare for its smoothed edge.
+QRect DiscBox(int side) {
+  const double scale = side / double(kSize);
+  const int centre = static_cast<int>(125 * scale), radius = static_cast<int>(115 * scale);
+  return QRect(centre - radius - 1, centre - radius - 1, 2 * radius + 3, 2 * radius + 3) & QRect(0, 0, side, side);
+}
+
+// Where an image is not fully clear.
+QRect OpaqueBox(const QImage& image) {
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+// Every fade step recolours the whole disc, but the corners of its square
+// and the margins beside it stay black: sending only the disc's square (and
+// the labels) to the display saves a good part of each frame's copy.
+void TfrmFlash::UpdateChanged() {
+  const SquareArea square = LargestCentredSquare(width(), height());
+  const int side = std::max(1, square.side);
+  LabelImage(side);  // the label's box, drawn now if it changed
+  lastUpdateArea_ = (DiscBox(side) | label_.box | paintedLabelBox_).translated(square.left, square.top);
+  update(lastUpdateArea_);
 }
 
 void TfrmFlash::showEvent(QShowEvent* event) {
@@ -137,7 +176,7 @@ QImage TfrmFlash::LabelImage(int side) {
     p.drawText(QPoint(73, 125 + p.fontMetrics().ascent()), QStringLiteral("Corvane Metronome"));
   }
   p.end();
-  label_ = {text, side, image};
+  label_ = {text, side, image, OpaqueBox(image)};
   return image;
 }
 
@@ -152,8 +191,11 @@ void TfrmFlash::RenderBackBuffer() {
                static_cast<int32_t>(125 * scale), CurrentColour(), static_cast<int32_t>(115 * scale));
   // The text's background stays transparent: on the disc it would be the
   // disc's own colour, and beside it a coloured box around wide numbers.
+  // Only where the label is not clear: blending the clear rest changes nothing.
+  const QImage& label = LabelImage(side);
   QPainter p(&back_);
-  p.drawImage(0, 0, LabelImage(side));
+  p.drawImage(label_.box.topLeft(), label, label_.box);
+  paintedLabelBox_ = label_.box;
 }
 
 void TfrmFlash::paintEvent(QPaintEvent*) {

@@ -39,6 +39,9 @@ class TfrmFlash : public QWidget {
   void FadeStep();
   // The disc's colour now, as a platform colour.
   uint32_t CurrentColour() const;
+  // What the last beat or fade step asked to repaint, in window pixels
+  // (tests check that nothing changes outside it).
+  QRect LastUpdateArea() const { return lastUpdateArea_; }
 
  signals:
   void hiddenByUser();  // the main menu's check follows
@@ -56,6 +59,9 @@ class TfrmFlash : public QWidget {
 
  private:
   void RenderBackBuffer();
+  // Repaints what a beat or a fade step can change: the disc's square and
+  // the labels drawn before and now; the rest of the window stays black.
+  void UpdateChanged();
   void Resetwindow1Click();
   bool OnScreen() const;
 
@@ -78,7 +84,10 @@ class TfrmFlash : public QWidget {
     QString text;
     int side = 0;
     QImage image;
+    QRect box;  // where it is not clear, in the square
   } label_;
+  QRect paintedLabelBox_;  // the label's box as last painted
+  QRect lastUpdateArea_;
 };
 
 }  // namespace corvane
