@@ -158,8 +158,8 @@ class PulseDevice : public IdleReleasingDevice {
     LoopLock lock(loop_);
     DropStreamLocked();  // one the server ended
     if (Result ready = connection_->ReadyLocked(); ready.Failed()) return ready;
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, kSampleRate, 2};
-    pa_stream* stream = pa_stream_new(connection_->context, "Metronome", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16NE, kSampleRate, 2};
+    pa_stream* stream = pa_stream_new(connection_->context, "Metronome", &format, nullptr);
     if (!stream) return {rc::DeviceOpenFailed, "PulseAudio: " + connection_->Why()};
     pa_stream_set_state_callback(stream, &PulseDevice::OnState, this);
     pa_stream_set_write_callback(stream, &PulseDevice::OnWrite, this);

@@ -62,13 +62,13 @@ class Bursts : public AudioSource {
 class Recorder {
  public:
   Recorder() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
     // Short fragments: a monitor cannot take back what it has delivered, so
     // a sink that rewinds to play a new sound at once would otherwise show
     // the sound's first fragment missing from the recording.
     pa_buffer_attr attr{static_cast<uint32_t>(-1), 0, 0, 0, kRate / 200 * 2};
     int error = 0;
-    simple_ = pa_simple_new(nullptr, "pulse test", PA_STREAM_RECORD, "metro.monitor", "capture", &spec, nullptr,
+    simple_ = pa_simple_new(nullptr, "pulse test", PA_STREAM_RECORD, "metro.monitor", "capture", &format, nullptr,
                             &attr, &error);
     if (!simple_) return;
     thread_ = std::thread([this] {
