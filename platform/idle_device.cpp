@@ -85,9 +85,15 @@ void IdleReleasingDevice::CloseWhenIdle() {
     if (LostLocked()) {
       // A sound server that restarts is played through again as soon as it
       // answers; nothing pulls meanwhile, so the playback resumes where it was.
+      // With nothing to play the lost device is released, as when idle, and
+      // the next sound opens it.
       if (!lossReported_) DebugStr("The sound device was lost; opening it again while something plays");
       lossReported_ = true;
-      if (source_.Sounding() && OpenLocked().Ok()) {
+      if (!source_.Sounding()) {
+        CloseLocked();
+        ++counts_->closes;
+        lossReported_ = false;
+      } else if (OpenLocked().Ok()) {
         ++counts_->opens;
         lossReported_ = false;
         lastActive_ = Clock::now();

@@ -47,7 +47,8 @@ class IdleReleasingDevice : public AudioDevice {
   virtual Result OpenLocked() = 0;
   virtual void CloseLocked() = 0;
   // Whether the device was lost while open (its server went away): it is
-  // then opened again while something should sound.
+  // then opened again while something should sound, or closed (which ends
+  // the loss) when nothing does.
   virtual bool LostLocked() const { return false; }
 
   Result DoActivate() final;

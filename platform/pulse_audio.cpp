@@ -210,6 +210,7 @@ class PulseDevice : public IdleReleasingDevice {
   void CloseLocked() override {
     LoopLock lock(loop_);
     DropStreamLocked();
+    failed_.store(false, std::memory_order_release);
   }
 
   void DropStreamLocked() {

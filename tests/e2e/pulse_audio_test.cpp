@@ -202,8 +202,9 @@ class Tone : public AudioSource {
     for (uint32_t i = 0; i < frames; ++i) out[i] = 1000;
     periods.fetch_add(1);
   }
-  bool Sounding() const override { return true; }
+  bool Sounding() const override { return sounding.load(); }
   std::atomic<int> periods{0};
+  std::atomic<bool> sounding{true};
 };
 
 bool RendersAgainWithin(const Tone& tone, std::chrono::seconds limit) {
@@ -228,6 +229,19 @@ TEST(PulseAudio, APlaybackGoesOnWhenTheServerComesBack) {
   ASSERT_TRUE(restart);
   ASSERT_EQ(std::system(restart), 0);
   EXPECT_TRUE(RendersAgainWithin(tone, 10s)) << "silent after the server came back";
+
+  // Lost with nothing to play: released, and opened by the next sound.
+  tone.sounding = false;
+  const int closed = backend->Counts().closes;
+  ASSERT_EQ(std::system("pactl exit"), 0);
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (backend->Counts().closes == closed && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(backend->Counts().closes, closed + 1) << "a lost device kept while silent";
+  ASSERT_EQ(std::system(restart), 0);
+  device->StartSound([&] { tone.sounding = true; });
+  ASSERT_TRUE(device->Activate().Ok());
+  EXPECT_TRUE(RendersAgainWithin(tone, 10s));
   device->Synchronize();
 }
 
