@@ -26,6 +26,13 @@ long long ParseInteger(std::string_view option, std::string_view text) {
   return v;
 }
 
+uint32_t ParseRate(std::string_view option, std::string_view text) {
+  const long long rate = ParseInteger(option, text);
+  if (rate != 44100 && rate != 48000 && rate != 96000)
+    throw UsageError("option " + std::string(option) + " takes 44100, 48000 or 96000");
+  return static_cast<uint32_t>(rate);
+}
+
 std::vector<double> ParseNumberList(std::string_view option, std::string_view text, size_t count) {
   std::vector<double> values;
   size_t start = 0;

@@ -17,6 +17,8 @@ class UsageError : public std::runtime_error {
 double ParseNumber(std::string_view option, std::string_view text);
 long long ParseInteger(std::string_view option, std::string_view text);
 std::vector<double> ParseNumberList(std::string_view option, std::string_view text, size_t count);
+// A file's sample rate: 44100, 48000 or 96000.
+uint32_t ParseRate(std::string_view option, std::string_view text);
 
 // Walks argv, handing out options and their values.
 class ArgReader {

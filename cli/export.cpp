@@ -49,6 +49,7 @@ int Export(ArgReader& args) {
   std::string format;
   std::optional<int> bars;
   bool loop = false;
+  uint32_t rate = kSampleRate;
   while (!args.Done()) {
     const std::string o = args.Next();
     if (o == "-o" || o == "--output") {
@@ -61,6 +62,8 @@ int Export(ArgReader& args) {
       bars = static_cast<int>(n);
     } else if (o == "--loop") {
       loop = true;
+    } else if (o == "--rate") {
+      rate = ParseRate(o, args.Value(o));
     } else if (!setup.Take(o, args)) {
       throw UsageError("unknown option " + o);
     }
@@ -68,13 +71,15 @@ int Export(ArgReader& args) {
   if (output.empty()) throw UsageError("export needs -o OUT.wav or OUT.mp3");
   if (setup.fadeout) throw UsageError("export plays no fade-out; leave out --fadeout");
   if (!setup.notifications.empty()) throw UsageError("export writes no notifications; use render");
-  if (int(loop) + int(bars.has_value()) + int(setup.samples.has_value()) != 1)
+  if (int(loop) + int(bars.has_value()) + int(setup.Length(rate).has_value()) != 1)
     throw UsageError("give one length: --loop, --bars N, or --seconds S (--samples N)");
   const ExportFormat exportFormat = OutputFormat(output, format, {"wav", "mp3"}) == "mp3" ? ExportFormat::Mp3 : ExportFormat::Wav;
   if (loop && exportFormat == ExportFormat::Mp3) throw UsageError("--loop makes a loopable WAV file; MP3 has no loop");
+  if (rate > 48000 && exportFormat == ExportFormat::Mp3) throw UsageError("MP3 holds at most 48000 samples a second");
   RequireFolder(output);
   AudioEngine engine;
   setup.ApplyToEngine(engine);
+  engine.Sounds().SetOutputRate(rate);
 
   const BarShape bar{static_cast<int>(setup.meter.size()), setup.tempo, setup.divisor};
   ExportRequest request;
@@ -83,14 +88,15 @@ int Export(ArgReader& args) {
   request.commandLine = true;
   request.looped = loop;
   request.loopBeats = static_cast<uint32_t>(setup.meter.size());
-  if (setup.samples)
-    request.bytes = 2 * *setup.samples;
+  request.rate = rate;
+  if (const auto samples = setup.Length(rate))
+    request.bytes = 2 * *samples;
   else
     request.bytes = ExportBytes(loop ? ExportLength::OneBar : ExportLength::Bars, bar, bars.value_or(1), 0,
-                                engine.Settings().Practice.Load().get());
+                                engine.Settings().Practice.Load().get(), rate);
 
-  OfflineRender render(engine.Settings(), engine.Sounds());
-  LameEncoder encoder;
+  OfflineRender render(engine.Settings(), engine.Sounds(), rate);
+  LameEncoder encoder(rate);
   ExportOutcome outcome;
   {
     ProgressBar progress;

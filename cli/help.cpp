@@ -38,7 +38,8 @@ constexpr const char* kRhythmOptions =
 
 constexpr const char* kLengthOptions =
     "  --seconds S            length in seconds, 0 to 48000\n"
-    "  --samples N            length in samples at 44,100 a second, 0 to 2147483629\n";
+    "  --samples N            length in samples, 0 to 2147483629\n"
+    "  --rate HZ              samples a second: 44100 (default), 48000 or 96000\n";
 
 constexpr const char* kCommonOptions =
     "  -h, --help             this help\n"
@@ -69,7 +70,7 @@ std::string CommandHelp(std::string_view command) {
   if (command == "render")
     return std::string(
                "usage: corvane-cli render -o OUT.wav [OPTIONS]\n"
-               "Renders the rhythm to a mono 16-bit 44,100 Hz WAV file.\n"
+               "Renders the rhythm to a mono 16-bit WAV file (44,100 Hz unless --rate).\n"
                "\n"
                "  -o, --output FILE      the WAV file to write (required)\n"
                "  --format wav           write WAV whatever the file's name ends in\n") +

@@ -21,9 +21,12 @@
 namespace corvane::cli {
 namespace {
 
+// The most sample data a WAV file's 32-bit size fields hold.
+constexpr uint64_t kMaxRenderBytes = 4294967295ull - 36;
+
 // The samples a fade-out lets a track of at most `samples` run.
-uint64_t FadeoutLength(AudioEngine& engine, uint32_t block, uint64_t samples) {
-  OfflineRender dry(engine.Settings(), engine.Sounds());
+uint64_t FadeoutLength(AudioEngine& engine, uint32_t block, uint64_t samples, uint32_t rate) {
+  OfflineRender dry(engine.Settings(), engine.Sounds(), rate);
   dry.SetFadeout(true);
   uint64_t rendered = 0;
   RenderOffline(dry, samples, block, [&](std::span<const int16_t> b) {
@@ -41,10 +44,13 @@ int CannotWrite(const std::string& file, const std::string& why) {
 int Render(ArgReader& args) {
   RenderSetup setup;
   std::string output, format;
+  uint32_t rate = kSampleRate;
   while (!args.Done()) {
     std::string o = args.Next();
     if (o == "-o" || o == "--output")
       output = args.Value(o);
+    else if (o == "--rate")
+      rate = ParseRate(o, args.Value(o));
     else if (o == "--format")
       format = args.Value(o);
     else if (!setup.Take(o, args))
@@ -59,22 +65,25 @@ int Render(ArgReader& args) {
   }
   AudioEngine engine;
   setup.ApplyToEngine(engine);
+  engine.Sounds().SetOutputRate(rate);
 
   std::string error;
   const std::unique_ptr<OutputFile> file = OpenCommandLineOutput(output, &error);
   if (!file) return CannotWrite(output, error);
-  uint64_t samples = setup.samples.value_or(10 * kSampleRate);
+  uint64_t samples = setup.Length(rate).value_or(10 * rate);
+  if (2 * samples > kMaxRenderBytes)
+    throw UsageError("that is too long for a WAV file at " + std::to_string(rate) + " samples a second");
   if (setup.fadeout && !file->Seekable()) {
     // A pipe takes the header first: how long the fade-out lets the track
     // run is found by a rendering that is thrown away, from the same seed.
-    samples = std::min(samples, FadeoutLength(engine, setup.block, samples));
+    samples = std::min(samples, FadeoutLength(engine, setup.block, samples, rate));
     setup.Reseed();
   }
   // Streamed to the file; the header is completed once the length is known
   // (a fade-out may end the track early).
-  if (!file->Write(WavHeader44(file->Seekable() ? 0 : static_cast<uint32_t>(2 * samples))))
+  if (!file->Write(WavHeader44(file->Seekable() ? 0 : static_cast<uint32_t>(2 * samples), false, rate)))
     return CannotWrite(output, file->Error());
-  OfflineRender render(engine.Settings(), engine.Sounds());
+  OfflineRender render(engine.Settings(), engine.Sounds(), rate);
   render.SetFadeout(setup.fadeout);
   render.SetKeepEvents(!setup.notifications.empty());
   std::vector<uint8_t> bytes;
@@ -84,7 +93,7 @@ int Render(ArgReader& args) {
     return file->Write(bytes);
   });
   const auto dataBytes = static_cast<uint32_t>(file->Size() - 44);
-  if ((file->Seekable() && !file->WriteAt(0, WavHeader44(dataBytes))) || !file->Commit())
+  if ((file->Seekable() && !file->WriteAt(0, WavHeader44(dataBytes, false, rate))) || !file->Commit())
     return CannotWrite(output, file->Error());
   if (!setup.notifications.empty()) {
     std::string lines;

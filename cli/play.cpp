@@ -144,7 +144,9 @@ int Play(ArgReader& args) {
   std::signal(SIGTERM, [](int) { interrupted = true; });
 
   const auto start = std::chrono::steady_clock::now();
-  const double seconds = setup.samples ? static_cast<double>(*setup.samples) / kSampleRate : 1e12;
+  const double seconds = setup.seconds ? *setup.seconds
+                         : setup.samples ? static_cast<double>(*setup.samples) / kSampleRate
+                                         : 1e12;
   const auto previousStart = engine.Status().PlayStartTicks.load();
   engine.StartPlayback();
   if (std::getenv("CORVANE_TRACE_CLOCK")) {

@@ -80,10 +80,12 @@ bool RenderSetup::Take(const std::string& o, ArgReader& args) {
     long long n = ParseInteger(o, args.Value(o));
     if (n < 0 || n > kMaxSamples) throw UsageError("--samples must lie between 0 and 2147483629");
     samples = static_cast<uint64_t>(n);
+    seconds.reset();
   } else if (o == "--seconds") {
     double s = ParseNumber(o, args.Value(o));
     if (s < 0 || s > 48000) throw UsageError("--seconds must lie between 0 and 48000");
-    samples = SecondsToSamples(s);
+    seconds = s;
+    samples.reset();
   } else if (o == "--block") {
     long long b = ParseInteger(o, args.Value(o));
     if (b < 1 || b > (1 << 20)) throw UsageError("--block must lie between 1 and 1048576");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/cli_args.h"
+#include "engine/engine_limits.h"
 #include "engine/practice.h"
 
 namespace corvane {
@@ -24,12 +25,19 @@ struct RenderSetup {
   std::string sound1, sound2, bellFile;  // empty: the shipped sound
   std::optional<uint32_t> seed;
   std::optional<uint64_t> samples;
+  std::optional<double> seconds;  // the length when given in seconds (then no samples)
   uint32_t block = 8192;
   std::string notifications;
   PracticeSettings practice;
   bool rampRestart = false;
   std::optional<int> formulaDivisor;  // the divisor of a meter given as a formula
   bool divisorGiven = false;
+
+  // The length given, in samples at `rate`.
+  std::optional<uint64_t> Length(uint32_t rate) const {
+    if (seconds) return SecondsToSamples(*seconds, rate);
+    return samples;
+  }
 
   // Takes one option (and its value) if it is a render option.
   bool Take(const std::string& option, ArgReader& args);

@@ -60,6 +60,7 @@ void AudioEngine::InitOutput(const std::string& deviceGuidText) {
     device_.reset();
     return;
   }
+  sounds_.SetOutputRate(device_->SampleRate());
   SetMasterVolume(settings_.MasterVol);
   SetMasterPan(settings_.MasterPan);
 }

@@ -67,6 +67,9 @@ class AudioDevice {
   void StartSound(const std::function<void()>& attach) { DoStartSound(attach); }
   // Frames asked for at once.
   uint32_t PeriodFrames() const { return DoPeriodFrames(); }
+  // Frames a second. Most devices play kSampleRate; one that runs at its
+  // own rate (JACK) is rendered for at that rate.
+  uint32_t SampleRate() const { return DoSampleRate(); }
   // Frames between the start of a Render call and the speaker: the device's
   // own buffer and, where the back end reports it, the sound server's.
   uint32_t LatencyFrames() const { return DoLatencyFrames(); }
@@ -89,6 +92,7 @@ class AudioDevice {
   virtual void DoStartSound(const std::function<void()>& attach) { attach(); }
   virtual uint32_t DoPeriodFrames() const = 0;
   virtual uint32_t DoLatencyFrames() const = 0;
+  virtual uint32_t DoSampleRate() const { return 44100; }
   void UpdateGains();
 
   std::atomic<int32_t> volume_{0}, pan_{0};

@@ -6,8 +6,13 @@
 
 namespace corvane {
 
-// Mono, 16-bit signed little-endian PCM at 44,100 samples per second.
+// Mono, 16-bit signed little-endian PCM at 44,100 samples per second, the
+// rate of the click sounds, of exports and of every device that lets us
+// choose. An output that runs at its own rate (JACK) is rendered at that
+// rate instead, between these bounds.
 inline constexpr uint32_t kSampleRate = 44100;
+inline constexpr uint32_t kMinOutputRate = 8000;
+inline constexpr uint32_t kMaxOutputRate = 384000;
 inline constexpr uint32_t kBytesPerSample = 2;
 inline constexpr uint32_t kBytesPerSecond = kSampleRate * kBytesPerSample;
 inline constexpr double kSamplesPerMinute = 60.0 * kSampleRate;  // one beat is this / BPM samples
@@ -28,8 +33,8 @@ double ClampTempo(double bpm);
 int ClampDivisor(long long divisor);
 
 // Seconds to whole samples, rounded to the nearest.
-inline uint64_t SecondsToSamples(double seconds) {
-  return seconds <= 0 ? 0 : static_cast<uint64_t>(seconds * kSampleRate + 0.5);
+inline uint64_t SecondsToSamples(double seconds, uint32_t rate = kSampleRate) {
+  return seconds <= 0 ? 0 : static_cast<uint64_t>(seconds * rate + 0.5);
 }
 
 }  // namespace corvane

@@ -14,6 +14,7 @@ struct ShownBeatEvent {
   uint8_t kind = 0;     // 1 accented, 2 plain, 3 subbeat, 0 anything else
   uint64_t sample = 0;  // where it sounds, counted from the playback's start
   int64_t heardNs = 0;  // when it sounds, on the steady clock
+  uint32_t rate = 44100;  // samples a second of `sample`
 };
 
 class EngineUi {

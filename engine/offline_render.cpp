@@ -7,8 +7,8 @@
 
 namespace corvane {
 
-OfflineRender::OfflineRender(const EngineSettings& settings, const SoundBank& sounds)
-    : OfflineRender([&settings, &sounds] { return RenderInputs::Take(settings, sounds); }) {}
+OfflineRender::OfflineRender(const EngineSettings& settings, const SoundBank& sounds, uint32_t rate)
+    : OfflineRender([&settings, &sounds, rate] { return RenderInputs::Take(settings, sounds, rate); }) {}
 
 OfflineRender::OfflineRender(std::function<RenderInputs()> inputs) : inputs_(std::move(inputs)) {}
 

@@ -24,8 +24,9 @@ struct BeatEvent {
 
 class OfflineRender : public RenderListener {
  public:
-  // Each block's inputs: the engine's live values, read once per block.
-  OfflineRender(const EngineSettings& settings, const SoundBank& sounds);
+  // Each block's inputs: the engine's live values, read once per block, at
+  // kSampleRate or at the sounds' output rate (SoundBank::SetOutputRate).
+  OfflineRender(const EngineSettings& settings, const SoundBank& sounds, uint32_t rate = kSampleRate);
   // Each block's inputs from a function (tests give fixed inputs).
   explicit OfflineRender(std::function<RenderInputs()> inputs);
 

@@ -30,7 +30,7 @@ void OutputMixer::RenderTap(float* out, uint32_t frames) {
   }
   if (tapPosition_ >= kTapSamples) return;
   const ReadingPass pass(sounds_.Domain());
-  const SoundSnapshot sound = sounds_.Samples(SoundSlot::Sound2);
+  const SoundSnapshot sound = sounds_.Samples(SoundSlot::Sound2, sounds_.OutputRate());
   const auto length = static_cast<uint32_t>(std::min<size_t>(sound->samples.size(), kTapSamples));
   const uint32_t n = tapPosition_ < length ? std::min(frames, length - tapPosition_) : 0;
   for (uint32_t i = 0; i < n; ++i) out[i] += sound->samples[tapPosition_ + i];

@@ -7,8 +7,9 @@ namespace corvane {
 void PlaybackRenderer::RenderBlock(int16_t* out, uint32_t count) {
   // One pass over the snapshots: what is taken here is let go before it ends.
   const ReadingPass settingsPass(settings_.domain), soundsPass(sounds_.Domain());
-  const RenderInputs inputs = RenderInputs::Take(settings_, sounds_);
+  const RenderInputs inputs = RenderInputs::Take(settings_, sounds_, sounds_.OutputRate());
   showMuted_ = !inputs.Practice || inputs.Practice->showMuted;
+  rate_ = inputs.rate;
   MixBlock(position, inputs, out, count, this, inputs.AutoFadeout);
 }
 

@@ -31,6 +31,7 @@ class PlaybackRenderer : public RenderListener {
   EngineSettings& settings_;
   SoundBank& sounds_;
   bool showMuted_ = true;  // whether muted beats are shown, as of the block being rendered
+  uint32_t rate_ = kSampleRate;  // samples a second, as of the block being rendered
 };
 
 }  // namespace corvane

@@ -38,9 +38,9 @@ void PracticeSettings::Clamp() {
   countInBars = std::clamp(countInBars, 0, kMaxCountIn);
 }
 
-void TrainerProgress::BarStarted(const TempoTrainer& t) {
+void TrainerProgress::BarStarted(const TempoTrainer& t, uint32_t rate) {
   ++barsSinceStep;
-  const bool due = t.everySeconds ? samplesSinceStep >= static_cast<uint64_t>(t.every) * kSampleRate
+  const bool due = t.everySeconds ? samplesSinceStep >= static_cast<uint64_t>(t.every) * rate
                                   : barsSinceStep >= static_cast<uint32_t>(t.every);
   if (due) *this = TrainerProgress{steps + 1, 0, 0};
 }

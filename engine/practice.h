@@ -47,8 +47,9 @@ struct TrainerProgress {
   uint32_t steps = 0;
   uint32_t barsSinceStep = 0;
   uint64_t samplesSinceStep = 0;
-  // A pattern bar after the first begins: a step when its bars or seconds are up.
-  void BarStarted(const TempoTrainer& t);
+  // A pattern bar after the first begins: a step when its bars or seconds
+  // (of `rate` samples) are up.
+  void BarStarted(const TempoTrainer& t, uint32_t rate);
 };
 
 // The trainer's tempo after `steps` steps: start, start ± step, ... up to the

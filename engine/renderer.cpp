@@ -37,9 +37,11 @@ inline uint32_t SubbeatOffset(long double x, int k, size_t n) {
 
 }  // namespace
 
-long double BeatLengthSamples(double bpm) { return static_cast<long double>(kSamplesPerMinute) / ClampTempo(bpm); }
+long double BeatLengthSamples(double bpm, uint32_t rate) {
+  return static_cast<long double>(60.0 * rate) / ClampTempo(bpm);
+}
 
-RenderInputs RenderInputs::Take(const EngineSettings& s, const SoundBank& sounds) {
+RenderInputs RenderInputs::Take(const EngineSettings& s, const SoundBank& sounds, uint32_t rate) {
   RenderInputs in;
   in.BPM = s.BPM.load(std::memory_order_relaxed);
   // The rhythm's three parts from one snapshot (shared, not copied).
@@ -47,9 +49,9 @@ RenderInputs RenderInputs::Take(const EngineSettings& s, const SoundBank& sounds
   in.BeatDivisor = rhythm->divisor;
   in.Meter = std::shared_ptr<const std::string>(rhythm, &rhythm->meter);
   in.Subbeats = std::shared_ptr<const std::string>(rhythm, &rhythm->subbeats);
-  in.Sound1 = sounds.Samples(SoundSlot::Sound1);
-  in.Sound2 = sounds.Samples(SoundSlot::Sound2);
-  in.Bell = sounds.Samples(SoundSlot::Bell);
+  in.Sound1 = sounds.Samples(SoundSlot::Sound1, rate);
+  in.Sound2 = sounds.Samples(SoundSlot::Sound2, rate);
+  in.Bell = sounds.Samples(SoundSlot::Bell, rate);
   in.VolRatioDownbeat = s.VolRatioDownbeat.load(std::memory_order_relaxed);
   in.VolRatioBeat = s.VolRatioBeat.load(std::memory_order_relaxed);
   in.VolRatioSubbeat = s.VolRatioSubbeat.load(std::memory_order_relaxed);
@@ -58,6 +60,7 @@ RenderInputs RenderInputs::Take(const EngineSettings& s, const SoundBank& sounds
   in.BellOnFirst = s.BellOnFirst.load(std::memory_order_relaxed);
   in.AutoFadeout = s.AutoFadeout.load(std::memory_order_relaxed);
   in.Practice = s.Practice.Load();
+  in.rate = rate;
   return in;
 }
 
@@ -72,9 +75,9 @@ struct BeatGeometry {
   uint32_t L;
 };
 
-BeatGeometry GeometryFor(double bpm, int divisor) {
+BeatGeometry GeometryFor(double bpm, int divisor, uint32_t rate) {
   BeatGeometry g{};
-  g.x = BeatLengthSamples(bpm);
+  g.x = BeatLengthSamples(bpm, rate);
   g.E = static_cast<uint32_t>(g.x);
   g.fracX = g.x - g.E;
   g.L = static_cast<uint32_t>(std::nearbyintl(static_cast<long double>(g.E) / divisor));
@@ -83,13 +86,13 @@ BeatGeometry GeometryFor(double bpm, int divisor) {
 
 // A bar has begun: the count-in counts down, or the pattern's bar count and
 // the trainer move on.
-void BarStarted(RenderPosition& p, const PracticeSettings& practice) {
+void BarStarted(RenderPosition& p, const PracticeSettings& practice, uint32_t rate) {
   if (p.countInLeft > 0) {
     --p.countInLeft;
     return;
   }
   ++p.patternBar;
-  if (practice.trainer.on) p.trainer.BarStarted(practice.trainer);
+  if (practice.trainer.on) p.trainer.BarStarted(practice.trainer, rate);
 }
 
 // Whether the cell that begins now is silenced: a gap bar, or the dice.
@@ -127,7 +130,8 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   }
   const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
   double bpm = trainer ? TrainerTempo(practice->trainer, p.trainer.steps) : in.BPM;
-  BeatGeometry g = GeometryFor(bpm, D);
+  const uint32_t rate = in.rate >= kMinOutputRate && in.rate <= kMaxOutputRate ? in.rate : kSampleRate;
+  BeatGeometry g = GeometryFor(bpm, D, rate);
 
   const std::string& meter = in.Meter ? *in.Meter : kEmpty;
   const std::string& subbeats = in.Subbeats ? *in.Subbeats : kEmpty;
@@ -204,12 +208,12 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       }
       if (practice) {
         if (barStarts) {
-          BarStarted(p, *practice);
+          BarStarted(p, *practice, rate);
           if (trainer) {
             const double stepped = TrainerTempo(practice->trainer, p.trainer.steps);
             if (stepped != bpm) {
               bpm = p.trainerAnnounced = stepped;
-              g = GeometryFor(bpm, D);
+              g = GeometryFor(bpm, D, rate);
               if (listener) listener->TempoChanged(i, bpm);
             }
           }

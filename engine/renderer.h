@@ -1,6 +1,7 @@
 #pragma once
 // The beat renderer: turns the rhythm, gains, flags and sounds into mono
-// 16-bit 44,100 Hz samples, block by block, over a position state. Live
+// 16-bit samples at the sounds' rate (44,100 Hz unless an output runs at
+// another), block by block, over a position state. Live
 // playback and the offline export both mix through MixBlock, each with its
 // own state, so what is exported is what is heard.
 #include <cstdint>
@@ -64,8 +65,10 @@ struct RenderInputs {
   double VolRatioDownbeat = 1, VolRatioBeat = 0.56, VolRatioSubbeat = 0.18, VolRatioBell = 0.35;
   bool MixWithBeat = false, BellOnFirst = true, AutoFadeout = false;
   std::shared_ptr<const PracticeSettings> Practice;  // none, or tools that may all be off
+  uint32_t rate = kSampleRate;  // samples a second, the sounds' too
 
-  static RenderInputs Take(const EngineSettings& settings, const SoundBank& sounds);
+  // At kSampleRate, or at the output's rate with the sounds resampled to it.
+  static RenderInputs Take(const EngineSettings& settings, const SoundBank& sounds, uint32_t rate = kSampleRate);
 };
 
 class RenderListener {
@@ -94,7 +97,7 @@ inline Notification DecodeNotification(uint32_t code) {
 }
 
 // Beat length in samples for a tempo, as the renderer plays it (ClampTempo).
-long double BeatLengthSamples(double bpm);
+long double BeatLengthSamples(double bpm, uint32_t rate = kSampleRate);
 
 // Mixes count samples into out. Notifications and the fade-out end go to
 // listener when there is one; the fade-out divisor is squared and applied

@@ -72,6 +72,30 @@ void LoadSound(TWave& wave, const std::filesystem::path& fileName, bool boost6dB
 
 void SoundBank::Publish(SoundSlot slot) {
   published_[Index(slot)].Set(SoundSamples{SamplesOf(waves_[Index(slot)])});
+  PublishResampled(slot);
+}
+
+void SoundBank::PublishResampled(SoundSlot slot) {
+  const TWave& wave = waves_[Index(slot)];
+  const uint32_t rate = OutputRate();
+  if (rate == kSampleRate || !wave.Valid() || wave.DataSize() < 2) {
+    resampled_[Index(slot)].Set(SoundSamples{});
+    return;
+  }
+  TWave resampled = wave;
+  try {
+    ConvertToRenderForm(resampled, rate, "sound " + std::to_string(Index(slot) + 1));
+  } catch (const WaveFileError& e) {
+    DebugStr(e.what());
+    resampled = TWave();
+  }
+  resampled_[Index(slot)].Set(SoundSamples{SamplesOf(resampled)});
+}
+
+void SoundBank::SetOutputRate(uint32_t rate) {
+  rate = rate >= kMinOutputRate && rate <= kMaxOutputRate ? rate : kSampleRate;
+  if (outputRate_.exchange(rate, std::memory_order_acq_rel) == rate) return;
+  for (size_t i = 0; i < 3; ++i) PublishResampled(static_cast<SoundSlot>(i));
 }
 
 void SoundBank::Load(SoundSlot slot, const std::filesystem::path& fileName, bool boost6dB) {

@@ -1,6 +1,7 @@
 #pragma once
 // The three click sounds: loading (decoding, trimming, boost) and their
 // publication to the renderer as immutable sample arrays.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_limits.h"
 #include "engine/snapshot.h"
 #include "wave/wave.h"
 
@@ -60,23 +62,36 @@ class SoundBank {
 
   void Clear();
 
-  SoundSnapshot Samples(SoundSlot slot) const { return published_[Index(slot)].Load(); }
+  // The rate of the output: the sounds are also published resampled to it
+  // when it is not kSampleRate (JACK's), once, here. Exports keep kSampleRate.
+  void SetOutputRate(uint32_t rate);
+  uint32_t OutputRate() const { return outputRate_.load(std::memory_order_acquire); }
+
+  // A sound at kSampleRate, or at the output's rate.
+  SoundSnapshot Samples(SoundSlot slot, uint32_t rate = kSampleRate) const {
+    return (rate == kSampleRate ? published_ : resampled_)[Index(slot)].Load();
+  }
   // The renderer's passes over the sounds (see engine/snapshot.h).
   SnapshotDomain& Domain() { return domain_; }
   void Reclaim() {
     for (auto& p : published_) p.Reclaim();
+    for (auto& p : resampled_) p.Reclaim();
   }
   bool Valid(SoundSlot slot) const { return waves_[Index(slot)].Valid(); }
 
  private:
   static size_t Index(SoundSlot slot) { return static_cast<size_t>(slot); }
   void Publish(SoundSlot slot);
+  void PublishResampled(SoundSlot slot);
 
   TWave waves_[3];
   SnapshotDomain domain_;
   Published<SoundSamples> published_[3] = {Published<SoundSamples>(domain_), Published<SoundSamples>(domain_),
                                            Published<SoundSamples>(domain_)};
+  Published<SoundSamples> resampled_[3] = {Published<SoundSamples>(domain_), Published<SoundSamples>(domain_),
+                                           Published<SoundSamples>(domain_)};
   std::string startupErrors_[3];
+  std::atomic<uint32_t> outputRate_{kSampleRate};
 };
 
 }  // namespace corvane

@@ -15,7 +15,7 @@ TStreamingBuffer::TStreamingBuffer(const StreamingContext& c)
 }
 
 int64_t TStreamingBuffer::HeardAt(uint64_t sampleInBlock) const {
-  return blockHeardNs_ + static_cast<int64_t>(sampleInBlock * 1000000000ull / kSampleRate);
+  return blockHeardNs_ + static_cast<int64_t>(sampleInBlock * 1000000000ull / rate_);
 }
 
 void TStreamingBuffer::Render(float* out, uint32_t frames, int64_t heardNs) {
@@ -26,7 +26,7 @@ void TStreamingBuffer::Render(float* out, uint32_t frames, int64_t heardNs) {
   uint32_t done = 0;
   while (done < frames && !Ended()) {
     blockFrames_ = std::min(kMaxBlockFrames, frames - done);
-    blockHeardNs_ = heardNs + static_cast<int64_t>(uint64_t{done} * 1000000000ull / kSampleRate);
+    blockHeardNs_ = heardNs + static_cast<int64_t>(uint64_t{done} * 1000000000ull / sounds_.OutputRate());
     RenderBlock(block_.data(), blockFrames_);
     for (uint32_t i = 0; i < blockFrames_; ++i) out[done + i] += block_[i];
     done += blockFrames_;
@@ -38,7 +38,7 @@ void TStreamingBuffer::BeatNotification(uint32_t sampleInBlock, uint32_t code) {
   if (!ui_ || (!showMuted_ && (code & kMutedBeatFlag)) || !ui_->BeatsWanted()) return;
   const Notification n = DecodeNotification(code);
   ui_->BeatUpdate({n.cell, static_cast<uint8_t>(BeatKindOf(static_cast<char>(n.symbol))), blockStart_ + sampleInBlock,
-                   HeardAt(sampleInBlock)});
+                   HeardAt(sampleInBlock), rate_});
 }
 
 void TStreamingBuffer::TempoChanged(uint32_t sampleInBlock, double bpm) {

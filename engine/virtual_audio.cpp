@@ -25,6 +25,8 @@ void VirtualAudioDevice::DoStartSound(const std::function<void()>& attach) {
   if (silent && source_.Sounding()) ++soundsStartedAfterSilence;
 }
 
+uint32_t VirtualAudioDevice::DoSampleRate() const { return owner_.rate.load(); }
+
 Result VirtualAudioDevice::DoActivate() {
   ++activations;
   if (uint32_t code = failActivate.load()) return code;
@@ -35,7 +37,7 @@ Result VirtualAudioDevice::DoActivate() {
 void VirtualAudioDevice::Pull(uint32_t frames, std::vector<int16_t>* heard, int64_t heardNs) {
   if (heardNs < 0)
     heardNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count() +
-              static_cast<int64_t>(uint64_t{latencyFrames.load()} * 1000000000ull / kSampleRate);
+              static_cast<int64_t>(uint64_t{latencyFrames.load()} * 1000000000ull / SampleRate());
   std::lock_guard lock(pulling_);
   mix_.assign(frames, 0.0f);
   if (Active()) source_.Render(mix_.data(), frames, heardNs);

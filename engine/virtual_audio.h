@@ -41,6 +41,7 @@ class VirtualAudioDevice : public AudioDevice {
   void DoStartSound(const std::function<void()>& attach) override;
   uint32_t DoPeriodFrames() const override { return requestedPeriod; }
   uint32_t DoLatencyFrames() const override { return latencyFrames.load(); }
+  uint32_t DoSampleRate() const override;
 
   VirtualAudioBackend& owner_;
   AudioSource& source_;
@@ -61,6 +62,7 @@ class VirtualAudioBackend : public AudioBackend {
 
   std::atomic<uint32_t> failEnumerate{0};
   std::atomic<uint32_t> failOpen{0};
+  std::atomic<uint32_t> rate{44100};  // frames a second of its devices
 
  private:
   Result DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;

@@ -51,7 +51,7 @@ ExportOutcome ExportWav(const ExportRequest& r, OfflineRender& render, const Exp
   if (!opened) return Failed("The file could not be created: " + error + ".");
   OutputFile& file = *opened;
   const auto dataBytes = static_cast<uint32_t>(r.bytes);
-  if (!file.Write(WavHeader44(dataBytes, r.looped))) return WriteError(file);
+  if (!file.Write(WavHeader44(dataBytes, r.looped, r.rate))) return WriteError(file);
   bool cancelled = false;
   std::vector<uint8_t> bytes;
   bytes.reserve(kWavBlockBytes);
@@ -67,7 +67,7 @@ ExportOutcome ExportWav(const ExportRequest& r, OfflineRender& render, const Exp
     file.Abandon();
     return {ExportOutcome::Status::Cancelled, {}};  // the old file stays
   }
-  if (r.looped && !file.Write(AcidLoopChunk(r.loopBeats, r.bytes / 2))) return WriteError(file);
+  if (r.looped && !file.Write(AcidLoopChunk(r.loopBeats, r.bytes / 2, r.rate))) return WriteError(file);
   if (!file.Commit()) return WriteError(file);
   if (r.bytes == 0) progress(100);
   return {};

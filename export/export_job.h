@@ -21,6 +21,7 @@ struct ExportRequest {
   uint64_t bytes = 0;       // sample data: 2 bytes a sample
   bool looped = false;      // one loopable bar: the WAV file gets the loop chunk
   uint32_t loopBeats = 0;   // the bar's cells, for the loop chunk
+  uint32_t rate = 44100;    // samples a second, as rendered
   // The command line writes "-" to standard output, and a device or a pipe
   // in place; the window only ever replaces regular files.
   bool commandLine = false;

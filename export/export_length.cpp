@@ -73,13 +73,14 @@ std::string StepDurationText(std::string_view text, bool up) {
 namespace {
 // Samples of the count-in and `bars` bars, each at the tempo the trainer
 // gives it, stepping as the renderer does at each bar's start.
-double PracticeBarsSamples(const BarShape& bar, int bars, const PracticeSettings& p) {
+double PracticeBarsSamples(const BarShape& bar, int bars, const PracticeSettings& p, uint32_t rate) {
   const TempoTrainer& t = p.trainer;
-  auto barSamples = [&](double bpm) { return bar.cells * kSamplesPerMinute / (ClampTempo(bpm) * std::max(1, bar.divisor)); };
+  const double perMinute = 60.0 * rate;
+  auto barSamples = [&](double bpm) { return bar.cells * perMinute / (ClampTempo(bpm) * std::max(1, bar.divisor)); };
   double total = p.countInBars * barSamples(t.on ? TrainerTempo(t, 0) : bar.bpm);
   TrainerProgress progress;
   for (int b = 0; b < bars; ++b) {
-    if (b > 0 && t.on) progress.BarStarted(t);
+    if (b > 0 && t.on) progress.BarStarted(t, rate);
     const double length = barSamples(t.on ? TrainerTempo(t, progress.steps) : bar.bpm);
     total += length;
     progress.samplesSinceStep += static_cast<uint64_t>(std::llround(length));
@@ -88,13 +89,14 @@ double PracticeBarsSamples(const BarShape& bar, int bars, const PracticeSettings
 }
 }  // namespace
 
-uint64_t ExportBytes(ExportLength kind, const BarShape& bar, int bars, long long seconds, const PracticeSettings* practice) {
-  if (kind == ExportLength::Time) return 2ull * static_cast<uint64_t>(std::max<long long>(seconds, 0)) * kSampleRate;
+uint64_t ExportBytes(ExportLength kind, const BarShape& bar, int bars, long long seconds, const PracticeSettings* practice,
+                     uint32_t rate) {
+  if (kind == ExportLength::Time) return 2ull * static_cast<uint64_t>(std::max<long long>(seconds, 0)) * rate;
   if (kind == ExportLength::Bars && practice && practice->Active())
-    return 2 * static_cast<uint64_t>(std::nearbyint(PracticeBarsSamples(bar, bars, *practice)));
+    return 2 * static_cast<uint64_t>(std::nearbyint(PracticeBarsSamples(bar, bars, *practice, rate)));
   const double count = kind == ExportLength::OneBar ? 1 : bars;
   const double samples =
-      std::nearbyint(bar.cells * count * kSamplesPerMinute / (ClampTempo(bar.bpm) * std::max(1, bar.divisor)));
+      std::nearbyint(bar.cells * count * (60.0 * rate) / (ClampTempo(bar.bpm) * std::max(1, bar.divisor)));
   return 2 * static_cast<uint64_t>(samples);
 }
 

@@ -40,7 +40,8 @@ enum class ExportLength { OneBar, Bars, Time };
 // to even), or the duration in whole seconds.
 // With practice tools on, `bars` bars follow the count-in, each at the
 // trainer's tempo for it; one bar (a loop) is the pattern's bar alone.
+// At another rate than 44,100 Hz, every length is that rate's samples.
 uint64_t ExportBytes(ExportLength kind, const BarShape& bar, int bars, long long seconds,
-                     const PracticeSettings* practice = nullptr);
+                     const PracticeSettings* practice = nullptr, uint32_t rate = 44100);
 
 }  // namespace corvane

@@ -26,7 +26,7 @@ Result Failure(int n) {
 
 }  // namespace
 
-LameEncoder::LameEncoder() = default;
+LameEncoder::LameEncoder(uint32_t rate) : rate_(rate) {}
 LameEncoder::~LameEncoder() = default;
 
 Result LameEncoder::DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputBytes) {
@@ -34,8 +34,8 @@ Result LameEncoder::DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputByte
   lame_->flags = lame_init();
   if (!lame_->flags) return {1, "the encoder library could not start"};
   lame_global_flags* f = lame_->flags;
-  lame_set_in_samplerate(f, 44100);
-  lame_set_out_samplerate(f, 44100);
+  lame_set_in_samplerate(f, static_cast<int>(rate_));
+  lame_set_out_samplerate(f, static_cast<int>(rate_));
   lame_set_num_channels(f, 1);
   lame_set_mode(f, MONO);
   lame_set_VBR(f, vbr_off);
@@ -52,7 +52,7 @@ Result LameEncoder::DoInitStream(uint32_t* samplesPerChunk, uint32_t* outputByte
   lame_set_write_id3tag_automatic(f, 0);
   if (lame_init_params(f) < 0) {
     lame_.reset();
-    return {2, "the encoder refused mono at 44.1 kHz and 128 kbit/s"};
+    return {2, "the encoder refused mono at " + std::to_string(rate_) + " Hz and 128 kbit/s"};
   }
   *samplesPerChunk = kSamplesPerChunk;
   *outputBytes = kOutputBytes;

@@ -11,7 +11,8 @@ namespace corvane {
 
 class LameEncoder : public Mp3Encoder {
  public:
-  LameEncoder();
+  // 44,100 Hz, or 48,000 or 32,000 (the other MPEG-1 rates).
+  explicit LameEncoder(uint32_t rate = 44100);
   ~LameEncoder() override;
 
   static constexpr uint32_t kSamplesPerChunk = 1152;  // one MPEG-1 Layer III frame
@@ -26,6 +27,7 @@ class LameEncoder : public Mp3Encoder {
 
   struct Lame;
   std::unique_ptr<Lame> lame_;
+  uint32_t rate_;
 };
 
 }  // namespace corvane

@@ -14,7 +14,7 @@ void Put(std::vector<uint8_t>& b, uint32_t v, int bytes) {
 void PutId(std::vector<uint8_t>& b, const char* id) { b.insert(b.end(), id, id + 4); }
 }  // namespace
 
-std::vector<uint8_t> WavHeader44(uint32_t dataBytes, bool withLoopChunk) {
+std::vector<uint8_t> WavHeader44(uint32_t dataBytes, bool withLoopChunk, uint32_t rate) {
   std::vector<uint8_t> h;
   h.reserve(44);
   PutId(h, "RIFF");
@@ -24,8 +24,8 @@ std::vector<uint8_t> WavHeader44(uint32_t dataBytes, bool withLoopChunk) {
   Put(h, 16, 4);
   Put(h, 1, 2);      // PCM
   Put(h, 1, 2);      // mono
-  Put(h, kSampleRate, 4);
-  Put(h, kBytesPerSecond, 4);
+  Put(h, rate, 4);
+  Put(h, rate * kBytesPerSample, 4);
   Put(h, 2, 2);      // block align
   Put(h, 16, 2);     // bits per sample
   PutId(h, "data");
@@ -33,7 +33,7 @@ std::vector<uint8_t> WavHeader44(uint32_t dataBytes, bool withLoopChunk) {
   return h;
 }
 
-std::vector<uint8_t> AcidLoopChunk(uint32_t beats, uint64_t loopSamples) {
+std::vector<uint8_t> AcidLoopChunk(uint32_t beats, uint64_t loopSamples, uint32_t rate) {
   std::vector<uint8_t> c;
   c.reserve(32);
   PutId(c, "acid");
@@ -46,7 +46,7 @@ std::vector<uint8_t> AcidLoopChunk(uint32_t beats, uint64_t loopSamples) {
   Put(c, 4, 2);       // meter denominator
   Put(c, 4, 2);       // meter numerator
   // beats x 60 / tempo = the loop's length in seconds.
-  const double seconds = static_cast<double>(loopSamples) / kSampleRate;
+  const double seconds = static_cast<double>(loopSamples) / rate;
   const float tempo = seconds > 0 ? static_cast<float>(beats * 60.0 / seconds) : 120.0f;
   Put(c, std::bit_cast<uint32_t>(tempo), 4);
   return c;

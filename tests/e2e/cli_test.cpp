@@ -282,6 +282,54 @@ TEST_F(Cli, ExportWritesWhatRenderRendersAndMp3LastsAsLong) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+// At 48,000 and 96,000 Hz a beat lasts rate x 60 / BPM samples; render and
+// export agree, and the header says the rate. MP3 stops at 48,000 Hz.
+TEST_F(Cli, OtherRatesRenderAndExportAlike) {
+  const std::string rhythm = " --tempo 120 --meter Xxxx --seed 3";
+  for (const uint32_t rate : {48000u, 96000u}) {
+    SCOPED_TRACE(rate);
+    const std::string at = " --rate " + std::to_string(rate);
+    auto r = RunCli("render -o " + Out("r.wav") + " --seconds 2 --notifications " + Out("r.txt") + at + rhythm);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::string header;
+    const auto samples = ReadWav(dir / "r.wav", &header);
+    ASSERT_EQ(samples.size(), 2u * rate);
+    uint32_t headerRate = 0, bytesPerSecond = 0;
+    std::memcpy(&headerRate, header.data() + 24, 4);
+    std::memcpy(&bytesPerSecond, header.data() + 28, 4);
+    EXPECT_EQ(headerRate, rate);
+    EXPECT_EQ(bytesPerSecond, 2 * rate);
+    const auto events = ReadNotifications(dir / "r.txt");
+    ASSERT_EQ(events.size(), 4u);
+    for (size_t i = 0; i < events.size(); ++i) {
+      EXPECT_EQ(events[i].first, i * rate / 2);
+      EXPECT_GT(std::abs(samples[events[i].first]), 8000) << "a click starts at " << events[i].first;
+    }
+    ASSERT_EQ(RunCli("export -o " + Out("e.wav") + " --bars 1" + at + rhythm).exitCode, 0);
+    std::string exported, rendered;
+    ASSERT_TRUE(ReadWholeFile(dir / "e.wav", exported));
+    ASSERT_EQ(RunCli("render -o " + Out("r.wav") + " --samples " + std::to_string(2 * rate) + at + rhythm).exitCode, 0);
+    ASSERT_TRUE(ReadWholeFile(dir / "r.wav", rendered));
+    EXPECT_EQ(exported, rendered);
+  }
+  ASSERT_EQ(RunCli("export -o " + Out("b.mp3") + " --bars 2 --rate 48000" + rhythm).exitCode, 0);
+  const std::string command = "mpg123 -q -w \"" + (dir / "d.wav").string() + "\" \"" + (dir / "b.mp3").string() + "\" 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::string decoded;
+  ASSERT_TRUE(ReadWholeFile(dir / "d.wav", decoded));
+  uint32_t decodedRate = 0;
+  std::memcpy(&decodedRate, decoded.data() + 24, 4);
+  EXPECT_EQ(decodedRate, 48000u);
+  for (const std::string& wrong : {"render -o " + Out("x.wav") + " --rate 22050", "export -o " + Out("x.mp3") + " --bars 1 --rate 96000",
+                                   "render -o " + Out("x.wav") + " --rate 96000 --seconds 40000"}) {
+    const auto r = RunCli(wrong);
+    EXPECT_EQ(r.exitCode, 2) << wrong << "\n" << r.output;
+    EXPECT_NE(r.output.find("corvane-cli"), std::string::npos) << wrong;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.wav"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.mp3"));
+}
+
 TEST_F(Cli, OutputsThatAreNoFilesAreWrittenWhereTheyAre) {
   // A device takes the bytes and stays a device (the command line may run as root).
   for (const std::string& args : {std::string("render -o /dev/null --seconds 1"), std::string("export -o /dev/null --bars 2"),

@@ -30,6 +30,7 @@ class RecordingUi : public EngineUi {
     std::lock_guard lock(mutex);
     beats.emplace_back(beat.cell, beat.kind);
     samples.push_back(beat.sample);
+    rates.push_back(beat.rate);
     heard.push_back(beat.heardNs);
   }
   void TrainerTempo(double bpm, int64_t) override {
@@ -54,14 +55,15 @@ class RecordingUi : public EngineUi {
   std::mutex mutex;
   std::vector<std::pair<int, int>> beats;
   std::vector<uint64_t> samples;  // of the beats
+  std::vector<uint32_t> rates;    // of the beats' samples
   std::vector<int64_t> heard;     // of the beats
 };
 
 // What the offline renderer gives for these settings, in blocks of `block`
 // samples; `between` runs after each block and may change the settings.
 std::vector<int16_t> Rendered(EngineSettings& settings, SoundBank& sounds, uint64_t total, uint32_t block,
-                              const std::function<void(int)>& between = nullptr) {
-  OfflineRender render(settings, sounds);
+                              const std::function<void(int)>& between = nullptr, uint32_t rate = kSampleRate) {
+  OfflineRender render(settings, sounds, rate);
   std::vector<int16_t> out;
   int blocks = 0;
   RenderOffline(render, total, block, [&](std::span<const int16_t> b) {
@@ -255,6 +257,36 @@ TEST_F(Streaming, PeriodsOfAnySizePlayTheRenderAndATempoChangeTakesTheNextPeriod
     });
     EXPECT_EQ(heard, expected);
   }
+}
+
+// A device at its own rate (JACK at 48,000 Hz) is rendered for at that rate,
+// with the sounds resampled once; an export still renders 44,100 Hz.
+TEST_F(Streaming, ADeviceAtAnotherRateIsRenderedAtItsRateAndExportsStayAt44100) {
+  backend.rate = 48000;
+  NewEngine();
+  Startup();
+  E().Settings().BPM = 131.7;
+  RandSeed(5);
+  E().StartPlayback();
+  std::vector<int16_t> heard;
+  Play(100, &heard, 1000);
+  E().StopAndWait();
+  RandSeed(5);
+  EXPECT_EQ(heard, Rendered(E().Settings(), E().Sounds(), heard.size(), 1000, nullptr, 48000));
+  ASSERT_GT(ui.samples.size(), 3u);
+  for (size_t i = 1; i < ui.samples.size(); ++i) {
+    // 48,000 x 60 / 131.7 = 21867.88 samples, the dither deciding the last one.
+    const uint64_t gap = ui.samples[i] - ui.samples[i - 1];
+    EXPECT_TRUE(gap == 21867 || gap == 21868) << gap;
+    EXPECT_EQ(ui.rates[i], 48000u);
+  }
+  // The 300-sample click lasts as long at the device's rate: about 326 samples.
+  const auto loud = std::count_if(heard.begin(), heard.begin() + 2000, [](int16_t s) { return std::abs(s) > 4000; });
+  EXPECT_NEAR(static_cast<double>(loud), 300.0 * 48000 / 44100, 4);
+  OfflineRender exported(E().Settings(), E().Sounds());
+  std::vector<int16_t> first(2000);
+  exported.Next(first.data(), 2000);
+  EXPECT_EQ(std::count_if(first.begin(), first.end(), [](int16_t s) { return s == 8000; }), 300);
 }
 
 TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {

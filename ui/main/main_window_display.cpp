@@ -190,7 +190,7 @@ void TfrmMain::BeatAndTimeUpdate(const ShownBeatEvent& beat) {
     lblBeat->setFont(f);
   }
   // The time played at this beat, on the sound's own clock.
-  const std::chrono::microseconds played(beat.sample * 1000000 / kSampleRate);
+  const std::chrono::microseconds played(beat.sample * 1000000 / std::max<uint32_t>(beat.rate, 1));
   lblTime->setText(QString::fromStdString(ElapsedText(played)));
   if (traceBeats_) {
     // With the monotonic clock's time, and the moment the device said it
