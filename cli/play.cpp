@@ -37,7 +37,11 @@ class PrintingUi : public EngineUi {
   void ShowStoppedPicture(uint32_t serial, int64_t heardNs) override {
     events_.Push(HeardEvent::OfEnd(serial, heardNs));
   }
-  void PlaybackFailed(uint32_t) override { fadeoutEnded = true; }
+  // At the start on this thread; when the device is lost, on one of its own.
+  void PlaybackFailed(uint32_t) override {
+    lost = true;
+    fadeoutEnded = true;
+  }
 
   // Prints what has been heard, then sleeps until the next event is heard
   // or the deadline passes; the interrupt flag is looked at in between.
@@ -62,7 +66,8 @@ class PrintingUi : public EngineUi {
     std::this_thread::sleep_until(std::min({until, deadline, now + milliseconds(250)}));
   }
 
-  bool fadeoutEnded = false;
+  std::atomic<bool> fadeoutEnded{false};
+  std::atomic<bool> lost{false};
 
  private:
   const AudioEngine& engine_;
@@ -90,10 +95,17 @@ int Play(ArgReader& args) {
   std::string device = kDefaultDeviceId;
   int factor = 4, volume = 0, pan = 0;
   double idleAfter = 0;
+  JackOptions jack;
   while (!args.Done()) {
     std::string o = args.Next();
     if (o == "--device") {
       device = args.Value(o);
+    } else if (o == "--jack-name") {
+      jack.clientName = args.Value(o);
+      if (jack.clientName.empty() || jack.clientName.size() > 60)
+        throw UsageError("--jack-name takes a name of 1 to 60 characters");
+    } else if (o == "--no-connect") {
+      jack.connect = false;
     } else if (o == "--buffer-factor") {
       long long f = ParseInteger(o, args.Value(o));
       if (f < 2 || f > 7) throw UsageError("--buffer-factor must lie between 2 and 7");
@@ -119,7 +131,7 @@ int Play(ArgReader& args) {
   store.WriteStr("AudioDev", device);
   store.WriteInt("MasterVol", volume);
   store.WriteInt("MasterPan", pan);
-  const std::unique_ptr<AudioBackend> backend = SystemAudioBackend();
+  const std::unique_ptr<AudioBackend> backend = SystemAudioBackend(jack);
   AudioEngine engine(backend.get());
   PrintingUi ui(engine);
   engine.SetUi(&ui);
@@ -161,7 +173,12 @@ int Play(ArgReader& args) {
   const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(std::min(seconds, 1e9)));
   while (!interrupted && !ui.fadeoutEnded && std::chrono::steady_clock::now() < end) ui.PrintAndWait(end);
+  const bool lost = ui.lost.load();
   engine.StopAndWait();
+  if (lost) std::fprintf(stderr, "corvane-cli play: the sound device was lost; no sound\n");
+  if (const AudioDevice* d = engine.Device(); d && engine.SelectedDeviceGuidText() == kJackDeviceId)
+    std::fprintf(stderr, "corvane-cli play: %u xruns at %u Hz, %u frames a period\n", d->Xruns(), d->SampleRate(),
+                 d->PeriodFrames());
   // When each stretch of the stream went to the device, for measurements.
   for (const Handover& h : TakeHandoverTrace())
     std::fprintf(stderr, "# handed %llu %lld\n", static_cast<unsigned long long>(h.frames), static_cast<long long>(h.ns));
@@ -171,7 +188,7 @@ int Play(ArgReader& args) {
   while (!interrupted && std::chrono::steady_clock::now() < idleEnd)
     std::this_thread::sleep_until(std::min(idleEnd, std::chrono::steady_clock::now() + std::chrono::milliseconds(250)));
   engine.EngineShutdown(store);
-  return 0;
+  return lost ? 1 : 0;
 }
 
 }  // namespace corvane::cli

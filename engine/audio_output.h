@@ -36,6 +36,10 @@ class AudioSource {
   // Whether anything sounds now: a device may release itself after a few
   // seconds without (another thread asks).
   virtual bool Sounding() const = 0;
+  // The device will pull no more (its server went away or changed its
+  // rate): what plays has ended. Called where Synchronize waits for it, on
+  // a thread that may lock but is not the user interface's.
+  virtual void OutputLost() {}
 
  protected:
   ~AudioSource() = default;
@@ -70,6 +74,8 @@ class AudioDevice {
   // Frames a second. Most devices play kSampleRate; one that runs at its
   // own rate (JACK) is rendered for at that rate.
   uint32_t SampleRate() const { return DoSampleRate(); }
+  // Periods the device reported missed (JACK's xruns), where it counts them.
+  uint32_t Xruns() const { return DoXruns(); }
   // Frames between the start of a Render call and the speaker: the device's
   // own buffer and, where the back end reports it, the sound server's.
   uint32_t LatencyFrames() const { return DoLatencyFrames(); }
@@ -93,6 +99,7 @@ class AudioDevice {
   virtual uint32_t DoPeriodFrames() const = 0;
   virtual uint32_t DoLatencyFrames() const = 0;
   virtual uint32_t DoSampleRate() const { return 44100; }
+  virtual uint32_t DoXruns() const { return 0; }
   void UpdateGains();
 
   std::atomic<int32_t> volume_{0}, pan_{0};

@@ -33,7 +33,8 @@ class EngineUi {
   // unless a newer playback has started since.
   virtual void ShowStoppedPicture(uint32_t serial, int64_t heardNs) = 0;
   // The device refused to play (it could not be opened): playback `serial`
-  // has ended before a sound. Called on the thread that started it.
+  // has ended before a sound. Called on the thread that started it; or the
+  // device was lost while it played, and then on a thread of the device's.
   virtual void PlaybackFailed(uint32_t serial) { ShowStoppedPicture(serial, 0); }
 };
 

@@ -18,6 +18,10 @@ bool OutputMixer::Sounding() const {
   return (player && !player->Ended()) || tapSounding_.load(std::memory_order_acquire);
 }
 
+void OutputMixer::OutputLost() {
+  if (TStreamingBuffer* player = player_.load(std::memory_order_acquire)) player->Lost();
+}
+
 void OutputMixer::PlayTap() {
   if (tapSounding_.exchange(true, std::memory_order_acq_rel)) return;
   tapRequests_.fetch_add(1, std::memory_order_release);

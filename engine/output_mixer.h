@@ -21,6 +21,7 @@ class OutputMixer : public AudioSource {
 
   void Render(float* out, uint32_t frames, int64_t heardNs) override;
   bool Sounding() const override;
+  void OutputLost() override;
 
   // The playback rendered from the next period on (null: none). A player
   // replaced here may still be rendering until the device is synchronised.

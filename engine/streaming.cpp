@@ -45,6 +45,12 @@ void TStreamingBuffer::TempoChanged(uint32_t sampleInBlock, double bpm) {
   if (ui_) ui_->TrainerTempo(bpm, HeardAt(sampleInBlock));
 }
 
+void TStreamingBuffer::Lost() {
+  if (ended_.exchange(true, std::memory_order_acq_rel)) return;
+  status_.Stopped.store(true, std::memory_order_release);
+  if (ui_) ui_->PlaybackFailed(serial_);
+}
+
 void TStreamingBuffer::FadeoutEnded() {
   // The rest of this block is silent; nothing is rendered after it.
   ended_.store(true, std::memory_order_release);

@@ -40,6 +40,9 @@ class TStreamingBuffer : public PlaybackRenderer {
   // heard at heardNs. Nothing once the fade-out has ended.
   void Render(float* out, uint32_t frames, int64_t heardNs);
   bool Ended() const { return ended_.load(std::memory_order_acquire); }
+  // The device will pull no more: the playback ends, and the user is told
+  // that there is no sound (EngineUi::PlaybackFailed).
+  void Lost();
 
  private:
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;

@@ -1,0 +1,205 @@
+#include "platform/jack_audio.h"
+
+#include <jack/jack.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "base/diagnostics.h"
+#include "platform/idle_device.h"
+
+namespace corvane {
+
+namespace {
+// libjack writes every failed connection attempt to standard error; without
+// a server that is no error of ours.
+void Quiet(const char*) {}
+}  // namespace
+
+class JackDevice;
+
+// The client and what reaches it from JACK's own threads.
+struct JackAudioBackend::Client {
+  jack_client_t* handle = nullptr;
+  std::mutex mutex;             // guards device against its destruction
+  JackDevice* device = nullptr;  // the open device, if any
+  std::atomic<uint32_t> xruns{0};
+  std::atomic<bool> gone{false};  // the server shut the client down
+
+  ~Client() {
+    if (handle) jack_client_close(handle);
+  }
+};
+
+class JackDevice final : public AudioDevice {
+ public:
+  using Client = JackAudioBackend::Client;
+
+  JackDevice(std::shared_ptr<Client> client, AudioSource& source)
+      : client_(std::move(client)), source_(source), rate_(jack_get_sample_rate(client_->handle)),
+        xrunsAtOpen_(client_->xruns.load()) {
+    period_.store(jack_get_buffer_size(client_->handle));
+  }
+
+  ~JackDevice() override {
+    if (active_) jack_deactivate(client_->handle);
+    if (port_) jack_port_unregister(client_->handle, port_);
+    const std::lock_guard lock(client_->mutex);
+    client_->device = nullptr;
+  }
+
+  Result Open(bool connect) {
+    jack_client_t* c = client_->handle;
+    port_ = jack_port_register(c, "out", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
+    if (!port_) return {rc::DeviceOpenFailed, "JACK refused the output port"};
+    if (jack_set_process_callback(c, &JackDevice::Process, this) || jack_set_xrun_callback(c, &OnXrun, client_.get()) ||
+        jack_set_sample_rate_callback(c, &OnSampleRate, client_.get()) ||
+        jack_set_buffer_size_callback(c, &OnBufferSize, client_.get()))
+      return {rc::DeviceOpenFailed, "JACK refused the client's callbacks"};
+    jack_on_info_shutdown(c, &OnShutdown, client_.get());
+    {
+      const std::lock_guard lock(client_->mutex);
+      client_->device = this;
+    }
+    if (jack_activate(c)) return {rc::DeviceOpenFailed, "JACK did not activate the client"};
+    active_ = true;
+    if (connect) ConnectToPlayback();
+    return rc::Ok;
+  }
+
+ private:
+  static int Process(jack_nframes_t frames, void* arg) {
+    auto* self = static_cast<JackDevice*>(arg);
+    // Odd while rendering: Synchronize waits for an even count.
+    self->cycles_.fetch_add(1, std::memory_order_seq_cst);
+    auto* out = static_cast<float*>(jack_port_get_buffer(self->port_, frames));
+    std::fill(out, out + frames, 0.0f);
+    if (!self->lost_.load(std::memory_order_acquire)) {
+      self->source_.Render(out, frames, self->HeardNs());
+      const ChannelGains g = self->Gains();
+      // One port: the balance does not make it quieter.
+      const float gain = std::max(g.left, g.right) / 32768.0f;
+      for (jack_nframes_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -32768.0f, 32767.0f) * gain;
+    }
+    self->cycles_.fetch_add(1, std::memory_order_seq_cst);
+    return 0;
+  }
+
+  // When the first frame of this cycle is heard: the cycle's start, on
+  // JACK's clock put on ours, plus the latency JACK reports from our port to
+  // the speakers.
+  int64_t HeardNs() const {
+    int64_t heard = SteadyNowNs();
+    jack_nframes_t frames;
+    jack_time_t now, next;
+    float periodUs;
+    if (jack_get_cycle_times(client_->handle, &frames, &now, &next, &periodUs) == 0)
+      heard -= static_cast<int64_t>(jack_get_time() - now) * 1000;
+    jack_latency_range_t range;
+    jack_port_get_latency_range(port_, JackPlaybackLatency, &range);
+    latency_.store(range.max, std::memory_order_relaxed);
+    return heard + static_cast<int64_t>(uint64_t{range.max} * 1000000000ull / rate_);
+  }
+
+  // From JACK's notification thread.
+  static int OnXrun(void* arg) {
+    static_cast<Client*>(arg)->xruns.fetch_add(1, std::memory_order_relaxed);
+    return 0;
+  }
+  static int OnBufferSize(jack_nframes_t frames, void* arg) {
+    auto* client = static_cast<Client*>(arg);
+    const std::lock_guard lock(client->mutex);
+    if (client->device) client->device->period_.store(frames);
+    return 0;
+  }
+  // What was rendered for one rate would play at the wrong speed.
+  static int OnSampleRate(jack_nframes_t rate, void* arg) {
+    auto* client = static_cast<Client*>(arg);
+    const std::lock_guard lock(client->mutex);
+    if (client->device && rate != client->device->rate_) client->device->Lose();
+    return 0;
+  }
+  static void OnShutdown(jack_status_t, const char*, void* arg) {
+    auto* client = static_cast<Client*>(arg);
+    client->gone.store(true);
+    const std::lock_guard lock(client->mutex);
+    if (client->device) client->device->Lose();
+  }
+
+  // Under the client's mutex, which Synchronize takes too.
+  void Lose() {
+    if (lost_.exchange(true)) return;
+    source_.OutputLost();
+  }
+
+  void ConnectToPlayback() {
+    const char** ports = jack_get_ports(client_->handle, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput);
+    if (!ports) return;
+    for (int i = 0; i < 2 && ports[i]; ++i) (void)jack_connect(client_->handle, jack_port_name(port_), ports[i]);
+    jack_free(ports);
+  }
+
+  Result DoActivate() override {
+    if (lost_.load() || client_->gone.load()) return {rc::BufferLost, "the JACK server is gone"};
+    return rc::Ok;
+  }
+  void DoSynchronize() override {
+    // A cycle that has begun ends within a period, unless the server is gone.
+    const uint64_t seen = cycles_.fetch_add(0, std::memory_order_seq_cst);
+    if (seen % 2 == 1)
+      while (cycles_.load(std::memory_order_seq_cst) == seen && !client_->gone.load())
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const std::lock_guard lock(client_->mutex);  // and a loss being told ends
+  }
+  uint32_t DoPeriodFrames() const override { return period_.load(); }
+  uint32_t DoLatencyFrames() const override { return latency_.load(std::memory_order_relaxed); }
+  uint32_t DoSampleRate() const override { return rate_; }
+  uint32_t DoXruns() const override { return client_->xruns.load() - xrunsAtOpen_; }
+
+  const std::shared_ptr<Client> client_;
+  AudioSource& source_;
+  const uint32_t rate_;
+  const uint32_t xrunsAtOpen_;
+  jack_port_t* port_ = nullptr;
+  bool active_ = false;
+  std::atomic<uint64_t> cycles_{0};
+  std::atomic<bool> lost_{false};
+  std::atomic<uint32_t> period_{0};
+  mutable std::atomic<uint32_t> latency_{0};
+};
+
+std::unique_ptr<JackAudioBackend> JackAudioBackend::Connect(const JackOptions& options) {
+  jack_set_error_function(&Quiet);
+  jack_set_info_function(&Quiet);
+  jack_status_t status;
+  auto client = std::make_shared<Client>();
+  client->handle = jack_client_open(options.clientName.c_str(), JackNoStartServer, &status);
+  if (!client->handle) return nullptr;
+  return std::unique_ptr<JackAudioBackend>(new JackAudioBackend(std::move(client), options));
+}
+
+JackAudioBackend::JackAudioBackend(std::shared_ptr<Client> client, JackOptions options)
+    : client_(std::move(client)), options_(std::move(options)) {}
+
+JackAudioBackend::~JackAudioBackend() = default;
+
+Result JackAudioBackend::DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) {
+  if (!client_->gone.load()) devices->push_back({kJackDeviceId, kJackDeviceName});
+  return rc::Ok;
+}
+
+Result JackAudioBackend::DoOpenDevice(const std::string& id, const OutputRequest& request,
+                                      std::unique_ptr<AudioDevice>* device) {
+  if (id != kJackDeviceId) return {rc::DeviceOpenFailed, "JACK has no device " + id};
+  if (client_->gone.load()) return {rc::DeviceOpenFailed, "the JACK server is gone"};
+  if (!request.source) return rc::InvalidArg;
+  auto opened = std::make_unique<JackDevice>(client_, *request.source);
+  if (Result r = opened->Open(options_.connect); r.Failed()) return r;
+  *device = std::move(opened);
+  return rc::Ok;
+}
+
+}  // namespace corvane
