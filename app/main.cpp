@@ -57,12 +57,14 @@ int main(int argc, char* argv[]) {
     RandSeed(seed);
   else
     RandomizeFromClock();
-  const std::unique_ptr<AudioBackend> backend = SystemAudioBackend();
+  UiSettings ui = LoadUiSettings(store);
+  JackOptions jack;
+  jack.connect = ui.jackConnect;
+  const std::unique_ptr<AudioBackend> backend = SystemAudioBackend(jack);
 
   // The engine, the options' own values and the controller that holds what
   // the window decides; the start key and the gamepad speak to the controller.
   AudioEngine engine(backend.get());
-  UiSettings ui = LoadUiSettings(store);
   Metronome metronome(engine, ui);
   X11HotKey hotKey([&metronome] { metronome.HotKeyPressed(); });
   GamepadPoller gamepad(

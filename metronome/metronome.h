@@ -112,6 +112,7 @@ class Metronome {
   void SetTempoLimits(double minBpm, double maxBpm);  // held, then the tempo within them
   void SetAnimatorMode(bool on);                      // on: single beats
   void SetGamepadOn(bool on);
+  void SetJackConnect(bool on) { ui_.jackConnect = on; }  // from the next start
   void SetHotKeyModifiers(int modifiers);
   void ChangeOutputDevice(const std::string& deviceGuidText);  // ends the playback
   void ChangeBufferSizeFactor(int factor, const std::string& deviceGuidText);

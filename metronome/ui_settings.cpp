@@ -22,6 +22,7 @@ UiSettings LoadUiSettings(const SettingsStore& store) {
   v.minBpm = store.ReadIntDef("MinBPM", 40);
   v.maxBpm = store.ReadIntDef("MaxBPM", 208);
   v.dontShowFlasherHint = store.ReadBoolDef("DontShowMesBox1Again", false);
+  v.jackConnect = store.ReadBoolDef("JackConnect", true);
   return v;
 }
 
@@ -40,6 +41,7 @@ void SaveUiSettings(const UiSettings& v, SettingsStore& store) {
   store.WriteInt("Gamepad", v.gamepadOn ? 0 : 1);
   store.WriteBool("Animatormode", v.animatorMode);
   store.WriteBool("DontShowMesBox1Again", v.dontShowFlasherHint);
+  store.WriteBool("JackConnect", v.jackConnect);
 }
 
 }  // namespace corvane

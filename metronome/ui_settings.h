@@ -24,6 +24,7 @@ struct UiSettings {
   int bufferSizeFactor = 4;            // the output buffer, in 8,192 bytes (2..7)
   int minBpm = 40, maxBpm = 208;       // the tempo slider's ends, as stored
   bool dontShowFlasherHint = false;    // the flasher's closing hint: "Don't show me again"
+  bool jackConnect = true;             // JACK's port to the physical playback ports, from the next start
 };
 
 // Each value held to the range its control shows.

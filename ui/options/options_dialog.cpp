@@ -272,6 +272,11 @@ QWidget* TfrmOptions::CreateSystemPage() {
       "for low-end computers."));
   hint->setWordWrap(true);
   layout->addWidget(hint);
+  chkJackConnect = Named(new QCheckBox(QStringLiteral("Connect the JACK output to the speakers (from the next start)")),
+                         "chkJackConnect");
+  chkJackConnect->setToolTip(QStringLiteral(
+      "When a JACK server runs, the metronome's port corvane:out is connected to the first two playback ports."));
+  layout->addWidget(chkJackConnect);
   layout->addStretch();
   return page;
 }
@@ -319,6 +324,7 @@ void TfrmOptions::LoadPages() {
   edtFPS->setEnabled(ui.animatorMode);
   chkCtrl->setChecked(ui.hotKeyModifiers & 2);
   chkAlt->setChecked(ui.hotKeyModifiers & 1);
+  chkJackConnect->setChecked(ui.jackConnect);
 }
 
 int TfrmOptions::HotKeyModifiers() const { return 2 * chkCtrl->isChecked() + chkAlt->isChecked(); }

@@ -102,6 +102,7 @@ class TfrmOptions : public QDialog {
   ColourBox* cbTap = nullptr;
   QCheckBox* chkCtrl = nullptr;
   QCheckBox* chkAlt = nullptr;
+  QCheckBox* chkJackConnect = nullptr;
   QComboBox* cmbMinBPM = nullptr;
   QComboBox* cmbMaxBPM = nullptr;
   QRadioButton* rbTapInteger = nullptr;

@@ -68,6 +68,7 @@ void TfrmOptions::ConnectHandlers() {
   connect(trkbBufferSize, &QSlider::valueChanged, this, [this] { trkbBufferSizeChange(); });
   connect(chkCtrl, &QCheckBox::clicked, this, [this] { HotKeyBoxClicked(); });
   connect(chkAlt, &QCheckBox::clicked, this, [this] { HotKeyBoxClicked(); });
+  connect(chkJackConnect, &QCheckBox::toggled, this, [this](bool on) { metronome_.SetJackConnect(on); });
   connect(rbGamepadOn, &QRadioButton::clicked, this, [this] { rgrpGamepadClick(); });
   connect(rbGamepadOff, &QRadioButton::clicked, this, [this] { rgrpGamepadClick(); });
   connect(rbAnimatorModeOn, &QRadioButton::clicked, this, [this] { rbAnimatorModeOnClick(); });
