@@ -96,6 +96,7 @@ int Play(ArgReader& args) {
   int factor = 4, volume = 0, pan = 0;
   double idleAfter = 0;
   JackOptions jack;
+  TransportMode transport = TransportMode::Off;
   while (!args.Done()) {
     std::string o = args.Next();
     if (o == "--device") {
@@ -106,6 +107,16 @@ int Play(ArgReader& args) {
         throw UsageError("--jack-name takes a name of 1 to 60 characters");
     } else if (o == "--no-connect") {
       jack.connect = false;
+    } else if (o == "--transport") {
+      const std::string mode = args.Value(o);
+      if (mode == "off")
+        transport = TransportMode::Off;
+      else if (mode == "follow")
+        transport = TransportMode::Follow;
+      else if (mode == "lead")
+        transport = TransportMode::Lead;
+      else
+        throw UsageError("--transport takes off, follow or lead");
     } else if (o == "--buffer-factor") {
       long long f = ParseInteger(o, args.Value(o));
       if (f < 2 || f > 7) throw UsageError("--buffer-factor must lie between 2 and 7");
@@ -135,6 +146,7 @@ int Play(ArgReader& args) {
   AudioEngine engine(backend.get());
   PrintingUi ui(engine);
   engine.SetUi(&ui);
+  engine.SetTransportMode(transport);
   engine.Settings().BufferSize = factor * 8192;
   engine.EngineStartup(store);
   if (!engine.OutputReady()) {
@@ -160,7 +172,8 @@ int Play(ArgReader& args) {
                          : setup.samples ? static_cast<double>(*setup.samples) / kSampleRate
                                          : 1e12;
   const auto previousStart = engine.Status().PlayStartTicks.load();
-  engine.StartPlayback();
+  // Following, the transport starts us; leading, we start it.
+  if (!engine.OnTransport() || transport == TransportMode::Lead) engine.StartPlayback();
   if (std::getenv("CORVANE_TRACE_CLOCK")) {
     // Lets tests put the printed times on their own monotonic clock, once
     // the device's first period has said when the playback is heard.

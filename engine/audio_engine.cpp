@@ -63,10 +63,26 @@ void AudioEngine::InitOutput(const std::string& deviceGuidText) {
   sounds_.SetOutputRate(device_->SampleRate());
   SetMasterVolume(settings_.MasterVol);
   SetMasterPan(settings_.MasterPan);
+  if (device_->HasTransport() && !CheckHR(device_->SetTransportMode(transportMode_), "Cannot use the transport") &&
+      transportMode_ != TransportMode::Off)
+    PlaceOnTransport();
+}
+
+void AudioEngine::PlaceOnTransport() {
+  Detach();
+  settings_.Reclaim();
+  sounds_.Reclaim();
+  const uint32_t serial = playbackSerial_.fetch_add(1) + 1;
+  StreamingContext context{settings_, sounds_, status_, ui_, serial};
+  context.onTransport = true;
+  player_ = std::make_unique<TStreamingBuffer>(context);
+  device_->StartSound([this] { mixer_.SetPlayer(player_.get()); });
+  onTransport_ = true;
+  (void)device_->Activate();
 }
 
 void AudioEngine::ReleaseOutput() {
-  StopAndWait();
+  Detach();
   device_.reset();
   outputReady_ = false;  // nothing to play on until the output is opened again
 }
@@ -78,8 +94,12 @@ void AudioEngine::PlayTap() {
 }
 
 void AudioEngine::StartPlayback() {
+  if (onTransport_) {
+    device_->RollTransport(true);
+    return;
+  }
   if (!device_ || (player_ && !player_->Ended())) return;
-  StopAndWait();  // a playback whose fade-out has ended
+  Detach();  // a playback whose fade-out has ended
   settings_.Reclaim();  // nothing renders now
   sounds_.Reclaim();
   // Playing from here on: a second start/stop press right after the first
@@ -89,12 +109,20 @@ void AudioEngine::StartPlayback() {
   player_ = std::make_unique<TStreamingBuffer>(StreamingContext{settings_, sounds_, status_, ui_, serial});
   device_->StartSound([this] { mixer_.SetPlayer(player_.get()); });
   if (CheckHR(device_->Activate(), "Cannot start the sound device")) {
-    StopAndWait();
+    Detach();
     if (ui_) ui_->PlaybackFailed(serial);
   }
 }
 
 void AudioEngine::StopAndWait() {
+  if (onTransport_)
+    device_->RollTransport(false);
+  else
+    Detach();
+}
+
+void AudioEngine::Detach() {
+  onTransport_ = false;
   if (player_) {
     mixer_.SetPlayer(nullptr);
     device_->Synchronize();

@@ -75,11 +75,21 @@ class AudioEngine {
   int SelectedDevice() const { return selectedDevice_; }
 
   // Playback. It starts at the device's next period; a failure to open the
-  // device ends it at once (EngineUi::PlaybackFailed).
+  // device ends it at once (EngineUi::PlaybackFailed). On a device whose
+  // transport places the playback, it asks the transport to roll.
   void StartPlayback();
   // Detaches the playback: no sample of it is rendered after this returns
   // (at most the period being rendered, less than a millisecond's work).
+  // On a device whose transport places the playback, it asks the transport
+  // to stop, and the playback stays ready for the transport's next roll.
   void StopAndWait();
+
+  // Whether the playback follows or leads the transport of a device that has
+  // one (JACK's); from the next opening of the output on.
+  void SetTransportMode(TransportMode mode) { transportMode_ = mode; }
+  TransportMode GetTransportMode() const { return transportMode_; }
+  // Whether the playback is placed by the device's transport now.
+  bool OnTransport() const { return onTransport_; }
   bool IsPlaying() const { return !status_.Stopped.load(std::memory_order_acquire); }
   const PlaybackStatus& Status() const { return status_; }
   uint32_t PlaybackSerial() const { return playbackSerial_.load(); }
@@ -102,6 +112,11 @@ class AudioEngine {
   // Written by the device's thread too, read anywhere.
   PlaybackStatus status_;
   std::atomic<uint32_t> playbackSerial_{0};  // counts the playbacks started
+
+  void Detach();             // the playback, whatever places it
+  void PlaceOnTransport();   // a playback that waits for the transport
+  TransportMode transportMode_ = TransportMode::Off;
+  bool onTransport_ = false;
 
   // The device pulls from the mixer, which renders the player: declared in
   // the order they may be destroyed in.

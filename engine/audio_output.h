@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "engine/transport.h"
 
 namespace corvane {
 
@@ -40,6 +41,13 @@ class AudioSource {
   // rate): what plays has ended. Called where Synchronize waits for it, on
   // a thread that may lock but is not the user interface's.
   virtual void OutputLost() {}
+  // Render for a device whose transport places the playback.
+  virtual void RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& /*cycle*/) {
+    Render(out, frames, heardNs);
+  }
+  // Where the playback placed by the transport stands at a frame, for a
+  // device that leads the transport (on its thread); false when none is.
+  virtual bool BarBeatAt(uint64_t /*frame*/, BarBeat* /*out*/) { return false; }
 
  protected:
   ~AudioSource() = default;
@@ -76,6 +84,11 @@ class AudioDevice {
   uint32_t SampleRate() const { return DoSampleRate(); }
   // Periods the device reported missed (JACK's xruns), where it counts them.
   uint32_t Xruns() const { return DoXruns(); }
+  // A transport (JACK's): whether the device has one, whether the playback
+  // follows or leads it, and a request that it roll or stop.
+  bool HasTransport() const { return DoHasTransport(); }
+  Result SetTransportMode(TransportMode mode) { return DoSetTransportMode(mode); }
+  void RollTransport(bool roll) { DoRollTransport(roll); }
   // Frames between the start of a Render call and the speaker: the device's
   // own buffer and, where the back end reports it, the sound server's.
   uint32_t LatencyFrames() const { return DoLatencyFrames(); }
@@ -100,6 +113,9 @@ class AudioDevice {
   virtual uint32_t DoLatencyFrames() const = 0;
   virtual uint32_t DoSampleRate() const { return 44100; }
   virtual uint32_t DoXruns() const { return 0; }
+  virtual bool DoHasTransport() const { return false; }
+  virtual Result DoSetTransportMode(TransportMode /*mode*/) { return 0; }
+  virtual void DoRollTransport(bool /*roll*/) {}
   void UpdateGains();
 
   std::atomic<int32_t> volume_{0}, pan_{0};

@@ -36,6 +36,9 @@ class EngineUi {
   // has ended before a sound. Called on the thread that started it; or the
   // device was lost while it played, and then on a thread of the device's.
   virtual void PlaybackFailed(uint32_t serial) { ShowStoppedPicture(serial, 0); }
+  // A playback placed by a transport started or stopped with it, heard from
+  // heardNs on (on the device's thread).
+  virtual void TransportRolled(bool /*rolling*/, int64_t /*heardNs*/) {}
 };
 
 }  // namespace corvane

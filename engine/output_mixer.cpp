@@ -18,6 +18,16 @@ bool OutputMixer::Sounding() const {
   return (player && !player->Ended()) || tapSounding_.load(std::memory_order_acquire);
 }
 
+void OutputMixer::RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle) {
+  if (TStreamingBuffer* player = player_.load(std::memory_order_acquire)) player->RenderCycle(out, frames, heardNs, cycle);
+  RenderTap(out, frames);
+}
+
+bool OutputMixer::BarBeatAt(uint64_t frame, BarBeat* out) {
+  TStreamingBuffer* player = player_.load(std::memory_order_acquire);
+  return player && player->BarBeatAt(frame, out);
+}
+
 void OutputMixer::OutputLost() {
   if (TStreamingBuffer* player = player_.load(std::memory_order_acquire)) player->Lost();
 }

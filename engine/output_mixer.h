@@ -22,6 +22,8 @@ class OutputMixer : public AudioSource {
   void Render(float* out, uint32_t frames, int64_t heardNs) override;
   bool Sounding() const override;
   void OutputLost() override;
+  void RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle) override;
+  bool BarBeatAt(uint64_t frame, BarBeat* out) override;
 
   // The playback rendered from the next period on (null: none). A player
   // replaced here may still be rendering until the device is synchronised.

@@ -1,16 +1,23 @@
 #include "engine/playback_renderer.h"
 
 #include "engine/engine_settings.h"
+#include "engine/sound_bank.h"
 
 namespace corvane {
+
+RenderInputs PlaybackRenderer::TakeInputs() const {
+  RenderInputs inputs = RenderInputs::Take(settings_, sounds_, sounds_.OutputRate());
+  if (onTransport_) inputs.Practice = nullptr;
+  return inputs;
+}
 
 void PlaybackRenderer::RenderBlock(int16_t* out, uint32_t count) {
   // One pass over the snapshots: what is taken here is let go before it ends.
   const ReadingPass settingsPass(settings_.domain), soundsPass(sounds_.Domain());
-  const RenderInputs inputs = RenderInputs::Take(settings_, sounds_, sounds_.OutputRate());
+  const RenderInputs inputs = TakeInputs();
   showMuted_ = !inputs.Practice || inputs.Practice->showMuted;
   rate_ = inputs.rate;
-  MixBlock(position, inputs, out, count, this, inputs.AutoFadeout);
+  MixBlock(position, inputs, out, count, this, inputs.AutoFadeout && !onTransport_);
 }
 
 }  // namespace corvane

@@ -20,6 +20,9 @@ class PlaybackRenderer : public RenderListener {
 
   // Renders count samples into out.
   void RenderBlock(int16_t* out, uint32_t count);
+  // The inputs of a block; a playback placed by a transport plays without
+  // the practice tools, which would move its bars.
+  RenderInputs TakeInputs() const;
 
   bool FadeoutFinished() const { return position.fadeoutEnded; }
 
@@ -32,6 +35,7 @@ class PlaybackRenderer : public RenderListener {
   SoundBank& sounds_;
   bool showMuted_ = true;  // whether muted beats are shown, as of the block being rendered
   uint32_t rate_ = kSampleRate;  // samples a second, as of the block being rendered
+  bool onTransport_ = false;     // placed by a transport: no practice tools, no fade-out
 };
 
 }  // namespace corvane

@@ -30,6 +30,14 @@ inline int16_t ToSample(double acc) {
   return static_cast<int16_t>(RoundHalfEven(acc));
 }
 
+// Whole samples the fractions of k cells add up to.
+inline uint64_t FractionSamples(uint64_t k, long double fraction) {
+  return static_cast<uint64_t>(std::floor(static_cast<long double>(k) * fraction));
+}
+inline bool GridLengthens(uint64_t k, long double fraction) {
+  return k > 0 && FractionSamples(k, fraction) > FractionSamples(k - 1, fraction);
+}
+
 // Start of subbeat k (1-based) counted from the beat's start.
 inline uint32_t SubbeatOffset(long double x, int k, size_t n) {
   return static_cast<uint32_t>(x * (k < 1 ? 0 : k - 1) / static_cast<long double>(n));
@@ -119,6 +127,75 @@ inline unsigned char SoundingSymbol(const RenderPosition& p, unsigned char symbo
 
 }  // namespace
 
+uint64_t CellGrid::ClickOf(uint64_t k) const { return k * cellFrames + FractionSamples(k, fraction); }
+
+uint64_t CellGrid::CellAt(uint64_t frame) const {
+  auto k = static_cast<uint64_t>(static_cast<long double>(frame) / (cellFrames + fraction));
+  while (k > 0 && ClickOf(k) > frame) --k;
+  while (ClickOf(k + 1) <= frame) ++k;
+  return k;
+}
+
+namespace {
+uint32_t RateOf(const RenderInputs& in) {
+  return in.rate >= kMinOutputRate && in.rate <= kMaxOutputRate ? in.rate : kSampleRate;
+}
+}  // namespace
+
+CellGrid GridFor(const RenderInputs& in) {
+  const BeatGeometry g = GeometryFor(in.BPM, in.BeatDivisor < 1 ? 1 : in.BeatDivisor, RateOf(in));
+  return {g.L > 0 ? g.L : 1, g.fracX};
+}
+
+void SeekToCell(RenderPosition& p, const RenderInputs& in, uint64_t k) {
+  const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
+  const BeatGeometry g = GeometryFor(in.BPM, D, RateOf(in));
+  const std::string& meter = in.Meter ? *in.Meter : kEmpty;
+  const std::string& subbeats = in.Subbeats ? *in.Subbeats : kEmpty;
+  const uint64_t M = std::max<size_t>(meter.size(), 1);
+  const size_t N = subbeats.size();
+  const uint32_t dither = p.dither;
+  p.Reset();
+  p.dither = dither;
+  p.ditherStarted = p.started = p.onGrid = true;
+  p.gridCell = k;
+  p.CellIndex = static_cast<int16_t>(k % M + 1);
+  // The bell has sounded through every sounding sample since the bar's first cell.
+  p.playedbar = static_cast<uint32_t>(std::min<uint64_t>((k % M) * g.L, UINT32_MAX));
+  const size_t lastAccent = meter.rfind('X');
+  p.bellSounds = in.BellOnFirst && lastAccent != std::string::npos && lastAccent > 0;
+  p.cellSound = SymbolAt(meter, p.CellIndex);
+  p.subbeatCount = N;
+  p.divisor = D;
+  // Within the beat: the subbeats begun before this cell, the last one ringing on.
+  const uint32_t t = g.L * static_cast<uint32_t>((p.CellIndex - 1) % D);
+  int m = 0;
+  while (N > 0 && SubbeatOffset(g.x, m + 1, N) < t) ++m;
+  p.SubbeatIndex = static_cast<int16_t>(m + 1);
+  if (m > 0) {
+    p.playedsub = t - SubbeatOffset(g.x, m, N);
+    p.subbeatSounds = SymbolAt(subbeats, m) == 's';
+  }
+}
+
+BarBeat BarBeatAt(const RenderInputs& in, uint64_t frame) {
+  const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
+  const BeatGeometry g = GeometryFor(in.BPM, D, RateOf(in));
+  const CellGrid grid{g.L > 0 ? g.L : 1, g.fracX};
+  const uint64_t M = std::max<size_t>(in.Meter ? in.Meter->size() : 0, 1);
+  const uint64_t k = grid.CellAt(frame);
+  const uint64_t cell = k % M;
+  BarBeat b;
+  b.bar = static_cast<int32_t>(std::min<uint64_t>(k / M + 1, INT32_MAX));
+  b.beat = static_cast<int32_t>(cell / static_cast<uint64_t>(D) + 1);
+  const long double intoBeat = static_cast<long double>((cell % static_cast<uint64_t>(D)) * g.L + (frame - grid.ClickOf(k)));
+  b.tick = static_cast<double>(std::min<long double>(intoBeat / g.x, 1) * BarBeat::kTicksPerBeat);
+  b.beatsPerBar = static_cast<double>(M) / D;
+  b.beatType = 4;
+  b.bpm = ClampTempo(in.BPM);
+  return b;
+}
+
 void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t count,
               RenderListener* listener, bool applyFadeout) {
   const PracticeSettings* practice = in.Practice && in.Practice->Active() ? in.Practice.get() : nullptr;
@@ -130,7 +207,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   }
   const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
   double bpm = trainer ? TrainerTempo(practice->trainer, p.trainer.steps) : in.BPM;
-  const uint32_t rate = in.rate >= kMinOutputRate && in.rate <= kMaxOutputRate ? in.rate : kSampleRate;
+  const uint32_t rate = RateOf(in);
   BeatGeometry g = GeometryFor(bpm, D, rate);
 
   const std::string& meter = in.Meter ? *in.Meter : kEmpty;
@@ -231,8 +308,10 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       cell = late > 0 ? 0 : SoundingSymbol(p, symbol);
       beatOffset = g.L * static_cast<uint32_t>(cellInBeat);
       if (listener) listener->BeatNotification(i, CellCode(p, symbol) | (late > 0 ? kMutedBeatFlag : 0u));
-      // The dither lengthens the cell by one sample with probability Frac(x).
-      silent = late == 0 && g.fracX >= NextRandom(p.dither);
+      // The dither lengthens the cell by one sample with probability Frac(x);
+      // on a transport's grid, where the fractions add up to a sample.
+      if (p.onGrid) ++p.gridCell;
+      silent = late == 0 && (p.onGrid ? GridLengthens(p.gridCell, g.fracX) : g.fracX >= NextRandom(p.dither));
     }
     if (!silent) {
       if (N > 0) {

@@ -11,6 +11,7 @@
 #include "engine/engine_limits.h"
 #include "engine/practice.h"
 #include "engine/sound_bank.h"
+#include "engine/transport.h"
 
 namespace corvane {
 
@@ -48,6 +49,11 @@ struct RenderPosition {
   // After a change of subdivision or divisor: a cell or subbeat whose start
   // has already passed stays silent, so that the next starts on its grid.
   bool overdueSilent = false;
+  // Placed by a transport: the dither draws nothing, cell k (counted from
+  // the transport's origin) sounds from CellGrid::ClickOf(k), so that where
+  // the playback stands is a function of the frame alone.
+  bool onGrid = false;
+  uint64_t gridCell = 0;  // the current cell's k
 
   void Reset() { *this = RenderPosition{}; }
 };
@@ -98,6 +104,24 @@ inline Notification DecodeNotification(uint32_t code) {
 
 // Beat length in samples for a tempo, as the renderer plays it (ClampTempo).
 long double BeatLengthSamples(double bpm, uint32_t rate = kSampleRate);
+
+// The cells of a playback placed by a transport: L samples each, and one
+// more wherever the beat's fraction has added up to a whole sample.
+struct CellGrid {
+  uint32_t cellFrames = 1;  // L
+  long double fraction = 0;  // of a sample, per cell
+  uint64_t ClickOf(uint64_t k) const;  // where cell k sounds from
+  uint64_t CellAt(uint64_t frame) const;  // the last cell sounding from at most frame
+};
+CellGrid GridFor(const RenderInputs& in);
+
+// Places pos at the first sounding sample of cell k of the grid, with the
+// bell, subbeat and cell sounds as they stand there (practice tools off).
+void SeekToCell(RenderPosition& pos, const RenderInputs& in, uint64_t k);
+
+// Bars and beats at a frame of the grid: a beat of the meter's divisor
+// cells, a bar of its cells.
+BarBeat BarBeatAt(const RenderInputs& in, uint64_t frame);
 
 // Mixes count samples into out. Notifications and the fade-out end go to
 // listener when there is one; the fade-out divisor is squared and applied

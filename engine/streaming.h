@@ -26,6 +26,7 @@ struct StreamingContext {
   PlaybackStatus& status;
   EngineUi* ui = nullptr;
   uint32_t serial = 0;  // which playback this is, for the fade-out's report
+  bool onTransport = false;  // placed by a device's transport (RenderCycle)
 };
 
 class TStreamingBuffer : public PlaybackRenderer {
@@ -44,11 +45,28 @@ class TStreamingBuffer : public PlaybackRenderer {
   // that there is no sound (EngineUi::PlaybackFailed).
   void Lost();
 
+  // Placed by a transport: silent while it stands; while it rolls, at the
+  // position of its frame, placed again whenever the frame is not the one
+  // that follows the last period or the grid changed (tempo, rhythm).
+  void RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle);
+  bool BarBeatAt(uint64_t frame, BarBeat* out);
+
  private:
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;
   void FadeoutEnded() override;
   void TempoChanged(uint32_t sampleInBlock, double bpm) override;
   int64_t HeardAt(uint64_t sampleInBlock) const;
+  void Place(uint64_t frame, const RenderInputs& in);
+
+  // What the grid is made of: a change places the playback again.
+  struct GridKey {
+    double bpm = 0;
+    int divisor = 0;
+    size_t cells = 0, subbeats = 0;
+    uint32_t rate = 0;
+    bool operator==(const GridKey&) const = default;
+  };
+  static GridKey KeyOf(const RenderInputs& in);
 
   PlaybackStatus& status_;
   EngineUi* ui_;
@@ -58,6 +76,9 @@ class TStreamingBuffer : public PlaybackRenderer {
   uint32_t blockFrames_ = 0;  // the current block's length
   int64_t blockHeardNs_ = 0;  // when its first sample is heard
   bool rendered_ = false;     // the first block has been rendered
+  bool rolling_ = false;      // the transport rolled in the last period
+  uint64_t nextFrame_ = 0;    // the frame that follows the last period
+  GridKey grid_;
   std::atomic<bool> ended_{false};
 };
 

@@ -45,6 +45,7 @@ class JackDevice final : public AudioDevice {
   }
 
   ~JackDevice() override {
+    if (mode_.load() == TransportMode::Lead) jack_release_timebase(client_->handle);
     if (active_) jack_deactivate(client_->handle);
     if (port_) jack_port_unregister(client_->handle, port_);
     const std::lock_guard lock(client_->mutex);
@@ -78,7 +79,15 @@ class JackDevice final : public AudioDevice {
     auto* out = static_cast<float*>(jack_port_get_buffer(self->port_, frames));
     std::fill(out, out + frames, 0.0f);
     if (!self->lost_.load(std::memory_order_acquire)) {
-      self->source_.Render(out, frames, self->HeardNs());
+      if (self->mode_.load(std::memory_order_acquire) == TransportMode::Off) {
+        self->source_.Render(out, frames, self->HeardNs());
+      } else {
+        jack_position_t position;
+        TransportCycle cycle;
+        cycle.rolling = jack_transport_query(self->client_->handle, &position) == JackTransportRolling;
+        cycle.frame = position.frame;
+        self->source_.RenderCycle(out, frames, self->HeardNs(), cycle);
+      }
       const ChannelGains g = self->Gains();
       // One port: the balance does not make it quieter.
       const float gain = std::max(g.left, g.right) / 32768.0f;
@@ -102,6 +111,26 @@ class JackDevice final : public AudioDevice {
     jack_port_get_latency_range(port_, JackPlaybackLatency, &range);
     latency_.store(range.max, std::memory_order_relaxed);
     return heard + static_cast<int64_t>(uint64_t{range.max} * 1000000000ull / rate_);
+  }
+
+  // Leading: our bars, beats and tempo at the frame JACK asks about (in the
+  // process thread, where Synchronize waits for it as for a period).
+  static void Timebase(jack_transport_state_t, jack_nframes_t, jack_position_t* pos, int, void* arg) {
+    auto* self = static_cast<JackDevice*>(arg);
+    self->cycles_.fetch_add(1, std::memory_order_seq_cst);
+    BarBeat b;
+    if (self->source_.BarBeatAt(pos->frame, &b)) {
+      pos->valid = JackPositionBBT;
+      pos->bar = b.bar;
+      pos->beat = b.beat;
+      pos->tick = static_cast<int32_t>(b.tick);
+      pos->ticks_per_beat = BarBeat::kTicksPerBeat;
+      pos->beats_per_bar = static_cast<float>(b.beatsPerBar);
+      pos->beat_type = static_cast<float>(b.beatType);
+      pos->bar_start_tick = (b.bar - 1) * b.beatsPerBar * BarBeat::kTicksPerBeat;
+      pos->beats_per_minute = b.bpm;
+    }
+    self->cycles_.fetch_add(1, std::memory_order_seq_cst);
   }
 
   // From JACK's notification thread.
@@ -158,6 +187,21 @@ class JackDevice final : public AudioDevice {
   uint32_t DoLatencyFrames() const override { return latency_.load(std::memory_order_relaxed); }
   uint32_t DoSampleRate() const override { return rate_; }
   uint32_t DoXruns() const override { return client_->xruns.load() - xrunsAtOpen_; }
+  bool DoHasTransport() const override { return true; }
+  Result DoSetTransportMode(TransportMode mode) override {
+    const TransportMode was = mode_.exchange(mode);
+    if (mode == TransportMode::Lead && was != TransportMode::Lead &&
+        jack_set_timebase_callback(client_->handle, 0, &Timebase, this) != 0)
+      return {rc::DeviceOpenFailed, "JACK did not let us lead its transport"};
+    if (was == TransportMode::Lead && mode != TransportMode::Lead) jack_release_timebase(client_->handle);
+    return rc::Ok;
+  }
+  void DoRollTransport(bool roll) override {
+    if (roll)
+      jack_transport_start(client_->handle);
+    else
+      jack_transport_stop(client_->handle);
+  }
 
   const std::shared_ptr<Client> client_;
   AudioSource& source_;
@@ -168,6 +212,7 @@ class JackDevice final : public AudioDevice {
   std::atomic<uint64_t> cycles_{0};
   std::atomic<bool> lost_{false};
   std::atomic<uint32_t> period_{0};
+  std::atomic<TransportMode> mode_{TransportMode::Off};
   mutable std::atomic<uint32_t> latency_{0};
 };
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,16 +71,27 @@ class Recorder {
     for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int>(std::lrint(samples_[i] * 32768.0f));
     return out;
   }
-  // The frame of the first sample recorded.
-  jack_nframes_t FirstFrame() const { return firstFrame_.load(); }
+  // The transport's frame of each sample recorded, -1 where it stood.
+  std::vector<long> TransportFrames() const {
+    std::vector<long> frames(count_.load(), -1);
+    for (size_t c = 0; c < cycles_.load(); ++c)
+      for (size_t i = 0; i < cycleFrames_[c].length && cycleFrames_[c].start + i < frames.size(); ++i)
+        if (cycleFrames_[c].rolling) frames[cycleFrames_[c].start + i] = static_cast<long>(cycleFrames_[c].frame + i);
+    return frames;
+  }
 
  private:
   static int Process(jack_nframes_t frames, void* arg) {
     auto* self = static_cast<Recorder*>(arg);
     const auto* in = static_cast<const float*>(jack_port_get_buffer(self->port_, frames));
     size_t at = self->count_.load(std::memory_order_relaxed);
-    if (at == 0) self->firstFrame_.store(jack_last_frame_time(self->client_));
     const size_t n = std::min<size_t>(frames, self->samples_.size() - at);
+    if (const size_t c = self->cycles_.load(std::memory_order_relaxed); c < self->cycleFrames_.size()) {
+      jack_position_t position;
+      const bool rolling = jack_transport_query(self->client_, &position) == JackTransportRolling;
+      self->cycleFrames_[c] = {at, n, position.frame, rolling};
+      self->cycles_.store(c + 1, std::memory_order_release);
+    }
     std::memcpy(self->samples_.data() + at, in, n * sizeof(float));
     self->count_.store(at + n, std::memory_order_release);
     return 0;
@@ -89,7 +101,13 @@ class Recorder {
   jack_port_t* port_ = nullptr;
   std::vector<float> samples_;
   std::atomic<size_t> count_{0};
-  std::atomic<jack_nframes_t> firstFrame_{0};
+  struct Cycle {
+    size_t start, length;
+    jack_nframes_t frame;
+    bool rolling;
+  };
+  std::vector<Cycle> cycleFrames_ = std::vector<Cycle>(100000);
+  std::atomic<size_t> cycles_{0};
 };
 
 std::vector<int16_t> Render(const std::string& args, const std::filesystem::path& file) {
@@ -157,6 +175,107 @@ TEST_F(JackOutput, ThePortCarriesTheRenderAtTheServersRate) {
     for (size_t i = 0; i < rendered.size(); ++i) differing += recorded[at + i] != rendered[i];
     EXPECT_EQ(differing, 0u);
   }
+}
+
+void Transport(const std::string& command) {
+  ASSERT_EQ(std::system(("printf '" + command + "\\n' | jack_transport >/dev/null 2>&1").c_str()), 0) << command;
+}
+
+// Following, the transport starts, stops and places us: every sample sits
+// where its transport frame says (frame 0 is bar 1, beat 1), after a start
+// at an odd frame and after a locate while rolling, at 48,000 and 44,100 Hz.
+// At 120 BPM a beat is a whole number of frames, so the recording is the
+// render; at 137.3 BPM the clicks fall on the grid of whole and fractional
+// frames, not a frame off.
+TEST_F(JackOutput, FollowingPlacesEverySampleAtItsTransportFrame) {
+  struct Case {
+    uint32_t rate;
+    double tempo;
+  };
+  for (const Case c : {Case{48000, 120}, Case{44100, 120}, Case{48000, 137.3}}) {
+    SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.tempo) + " BPM");
+    Serve(c.rate, 256);
+    const std::string rhythm = " --tempo " + std::to_string(c.tempo) + " --meter Xxxx --subbeats s_s";
+    Recorder recorder(static_cast<size_t>(c.rate) * 12);
+    ASSERT_TRUE(recorder.Ok());
+    Outcome played;
+    std::thread play([&] { played = Shell(PlayCommand("--transport follow --seconds 7" + rhythm)); });
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!recorder.Listen("corvane:out") && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(300ms);
+    Transport("locate 12345");
+    Transport("play");
+    std::this_thread::sleep_for(2s);
+    Transport("locate " + std::to_string(c.rate * 10 + 777));
+    std::this_thread::sleep_for(2s);
+    Transport("stop");
+    play.join();
+    Transport("locate 0");
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+
+    const auto recorded = recorder.Samples();
+    const auto frames = recorder.TransportFrames();
+    size_t rolled = 0;
+    if (c.tempo == 120) {
+      const auto rendered = Render("--rate " + std::to_string(c.rate) + " --seconds 14" + rhythm, dir / "r.wav");
+      size_t differing = 0;
+      for (size_t i = 0; i < recorded.size(); ++i) {
+        if (frames[i] < 0) continue;
+        ++rolled;
+        ASSERT_LT(static_cast<size_t>(frames[i]), rendered.size());
+        differing += recorded[i] != rendered[static_cast<size_t>(frames[i])];
+      }
+      EXPECT_EQ(differing, 0u);
+    } else {
+      // Onsets of the accent and plain clicks (the subbeats are quieter).
+      const long double beat = 60.0L * c.rate / c.tempo;
+      const auto cell = static_cast<uint64_t>(beat);
+      const long double fraction = beat - cell;
+      size_t onsets = 0;
+      for (size_t i = 1; i < recorded.size(); ++i) {
+        if (frames[i] < 0) continue;
+        ++rolled;
+        if (frames[i - 1] + 1 != frames[i] || recorded[i - 1] != 0 || std::abs(recorded[i]) < 5000) continue;
+        const auto at = static_cast<uint64_t>(frames[i]);
+        const auto k = static_cast<uint64_t>(std::llround(at / beat));
+        EXPECT_EQ(at, k * cell + static_cast<uint64_t>(std::floor(k * fraction))) << "beat " << k;
+        ++onsets;
+      }
+      EXPECT_GE(onsets, 6u);
+    }
+    EXPECT_GT(rolled, c.rate * 3u);
+  }
+}
+
+// Leading, our start rolls the transport and jack_showtime reads our bars,
+// beats and ticks: at 150 BPM in 3/4, frame F is beat F / 19,200.
+TEST_F(JackOutput, LeadingPublishesOurBarsAndBeats) {
+  Serve(48000, 256);
+  Outcome played, shown;
+  std::thread play([&] { played = Shell(PlayCommand("--transport lead --seconds 3 --tempo 150 --meter Xxx")); });
+  std::this_thread::sleep_for(1s);
+  // Its own ending on a signal may hang; killed, it keeps its lines by writing each at once.
+  shown = Shell("timeout -s KILL 1 stdbuf -oL jack_showtime");
+  play.join();
+  Transport("locate 0");
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  size_t checked = 0;
+  std::istringstream lines(shown.output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    unsigned long frame;
+    int bar, beat, tick;
+    const auto bbt = line.find("BBT:");
+    if (line.find("Rolling") == std::string::npos || bbt == std::string::npos ||
+        std::sscanf(line.c_str(), "frame = %lu", &frame) != 1 || std::sscanf(line.c_str() + bbt, "BBT: %d|%d|%d", &bar, &beat, &tick) != 3)
+      continue;
+    const unsigned long beats = frame / 19200;
+    EXPECT_EQ(bar, static_cast<int>(beats / 3 + 1)) << line;
+    EXPECT_EQ(beat, static_cast<int>(beats % 3 + 1)) << line;
+    EXPECT_EQ(tick, static_cast<int>((frame % 19200) * 1920 / 19200)) << line;
+    ++checked;
+  }
+  EXPECT_GT(checked, 100u) << shown.output.substr(0, 400);
 }
 
 // The server changes its period while we play (we go on), then goes away
