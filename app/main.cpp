@@ -65,6 +65,7 @@ int main(int argc, char* argv[]) {
   // The engine, the options' own values and the controller that holds what
   // the window decides; the start key and the gamepad speak to the controller.
   AudioEngine engine(backend.get());
+  engine.SetTransportMode(static_cast<TransportMode>(ui.transportMode));
   Metronome metronome(engine, ui);
   X11HotKey hotKey([&metronome] { metronome.HotKeyPressed(); });
   GamepadPoller gamepad(

@@ -63,6 +63,19 @@ void AudioEngine::InitOutput(const std::string& deviceGuidText) {
   sounds_.SetOutputRate(device_->SampleRate());
   SetMasterVolume(settings_.MasterVol);
   SetMasterPan(settings_.MasterPan);
+  ApplyTransportMode();
+}
+
+void AudioEngine::SetTransportMode(TransportMode mode) {
+  if (mode == transportMode_) return;
+  transportMode_ = mode;
+  if (device_ && device_->HasTransport()) {
+    Detach();
+    ApplyTransportMode();
+  }
+}
+
+void AudioEngine::ApplyTransportMode() {
   if (device_->HasTransport() && !CheckHR(device_->SetTransportMode(transportMode_), "Cannot use the transport") &&
       transportMode_ != TransportMode::Off)
     PlaceOnTransport();

@@ -85,8 +85,8 @@ class AudioEngine {
   void StopAndWait();
 
   // Whether the playback follows or leads the transport of a device that has
-  // one (JACK's); from the next opening of the output on.
-  void SetTransportMode(TransportMode mode) { transportMode_ = mode; }
+  // one (JACK's): at once on an open device, and on every later one.
+  void SetTransportMode(TransportMode mode);
   TransportMode GetTransportMode() const { return transportMode_; }
   // Whether the playback is placed by the device's transport now.
   bool OnTransport() const { return onTransport_; }
@@ -115,6 +115,7 @@ class AudioEngine {
 
   void Detach();             // the playback, whatever places it
   void PlaceOnTransport();   // a playback that waits for the transport
+  void ApplyTransportMode();  // to the open device
   TransportMode transportMode_ = TransportMode::Off;
   bool onTransport_ = false;
 

@@ -8,6 +8,7 @@ namespace corvane {
 RenderInputs PlaybackRenderer::TakeInputs() const {
   RenderInputs inputs = RenderInputs::Take(settings_, sounds_, sounds_.OutputRate());
   if (onTransport_) inputs.Practice = nullptr;
+  if (followedTempo_ > 0) inputs.BPM = followedTempo_;
   return inputs;
 }
 

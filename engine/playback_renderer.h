@@ -36,6 +36,7 @@ class PlaybackRenderer : public RenderListener {
   bool showMuted_ = true;  // whether muted beats are shown, as of the block being rendered
   uint32_t rate_ = kSampleRate;  // samples a second, as of the block being rendered
   bool onTransport_ = false;     // placed by a transport: no practice tools, no fade-out
+  double followedTempo_ = 0;     // a transport master's tempo for our cells, or 0
 };
 
 }  // namespace corvane

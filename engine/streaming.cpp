@@ -1,6 +1,7 @@
 #include "engine/streaming.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine_limits.h"
 #include "engine/engine_ui.h"
@@ -33,13 +34,30 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
   }
   {
     const ReadingPass settingsPass(settings_.domain), soundsPass(sounds_.Domain());
+    uint64_t barStart = 0;
+    const double followed = followedTempo_;
+    const bool bars = MastersBar(cycle, &barStart);
+    if (!bars) followedTempo_ = 0;
     const RenderInputs in = TakeInputs();
+    if (followedTempo_ != followed && followedTempo_ > 0 && ui_) ui_->TrainerTempo(followedTempo_, heardNs);
     const GridKey key = KeyOf(in);
-    if (!rolling_ || cycle.frame != nextFrame_ || !(key == grid_)) {
+    const bool jumped = !rolling_ || cycle.frame != nextFrame_ || !(key == grid_);
+    // Following a master's bars: our bar must begin where its bar began.
+    bool moved = false;
+    if (bars && !jumped) {
+      const uint64_t ourBar = position.gridCell - static_cast<uint64_t>(std::max(position.CellIndex - 1, 0));
+      moved = gridOrigin_ + GridFor(in).ClickOf(ourBar) != barStart;
+    }
+    if (jumped || moved) {
       grid_ = key;
       blockHeardNs_ = heardNs;
       blockStart_ = cycle.frame;
-      Place(cycle.frame, in);
+      gridOrigin_ = bars ? barStart : 0;
+      const int16_t cellBefore = position.CellIndex;
+      Place(cycle.frame - gridOrigin_, in);
+      // The cell it stands in is shown from the period's start, unless a
+      // bar moved by a frame or two left it in the cell it was in.
+      if (jumped || position.CellIndex != cellBefore) AnnounceCell(in);
     }
   }
   if (!rolling_) {
@@ -53,19 +71,38 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
   Render(out, frames, heardNs);
 }
 
-void TStreamingBuffer::Place(uint64_t frame, const RenderInputs& in) {
+bool TStreamingBuffer::MastersBar(const TransportCycle& c, uint64_t* barStart) {
+  if (!c.bars || !(c.bpm > 0) || !(c.beatsPerBar > 0) || !(c.ticksPerBeat > 0) || c.bar < 1 || c.beat < 1) return false;
+  const std::shared_ptr<const Rhythm> rhythm = settings_.rhythm.Load();
+  const auto cells = static_cast<double>(std::max<size_t>(rhythm->meter.size(), 1));
+  // Our cells fill its bar.
+  followedTempo_ = ClampTempo(c.bpm * cells / (std::max(rhythm->divisor, 1) * c.beatsPerBar));
+  const long double beat = 60.0L * sounds_.OutputRate() / c.bpm;
+  const long double byTick = c.frame - ((c.beat - 1) + c.tick / c.ticksPerBeat) * beat;
+  // A master at one tempo from frame 0 gives its bar starts to the frame;
+  // otherwise they are known to its tick.
+  const long double byFrame = (c.bar - 1) * static_cast<long double>(c.beatsPerBar) * beat;
+  const long double start = std::fabs(byFrame - byTick) <= beat / c.ticksPerBeat + 1 ? byFrame : byTick;
+  *barStart = start <= 0 ? 0 : std::min<uint64_t>(static_cast<uint64_t>(std::llround(start)), c.frame);
+  return true;
+}
+
+void TStreamingBuffer::Place(uint64_t offset, const RenderInputs& in) {
   rate_ = in.rate;
   const CellGrid grid = GridFor(in);
-  const uint64_t k = grid.CellAt(frame);
+  const uint64_t k = grid.CellAt(offset);
   SeekToCell(position, in, k);
   // From the cell's first sound to the frame, unheard and untold.
-  for (uint64_t left = frame - grid.ClickOf(k); left > 0;) {
+  for (uint64_t left = offset - grid.ClickOf(k); left > 0;) {
     const auto n = static_cast<uint32_t>(std::min<uint64_t>(left, kMaxBlockFrames));
     MixBlock(position, in, block_.data(), n, nullptr, false);
     left -= n;
   }
-  // The cell it stands in is shown from the period's start.
-  const std::string& meter = in.Meter ? *in.Meter : std::string();
+}
+
+void TStreamingBuffer::AnnounceCell(const RenderInputs& in) {
+  static const std::string kNone;
+  const std::string& meter = in.Meter ? *in.Meter : kNone;  // never a copy: this thread must not allocate
   const auto cell = static_cast<size_t>(position.CellIndex);
   const unsigned char symbol = cell >= 1 && cell <= meter.size() ? static_cast<unsigned char>(meter[cell - 1]) : 0;
   BeatNotification(0, NotificationCode(position.CellIndex, symbol));

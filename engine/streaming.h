@@ -56,7 +56,12 @@ class TStreamingBuffer : public PlaybackRenderer {
   void FadeoutEnded() override;
   void TempoChanged(uint32_t sampleInBlock, double bpm) override;
   int64_t HeardAt(uint64_t sampleInBlock) const;
-  void Place(uint64_t frame, const RenderInputs& in);
+  // At `offset` frames from the grid's origin.
+  void Place(uint64_t offset, const RenderInputs& in);
+  void AnnounceCell(const RenderInputs& in);
+  // Where a transport master's bar began, and our tempo for its bars; false
+  // when the cycle gives no usable bars.
+  bool MastersBar(const TransportCycle& cycle, uint64_t* barStart);
 
   // What the grid is made of: a change places the playback again.
   struct GridKey {
@@ -78,6 +83,7 @@ class TStreamingBuffer : public PlaybackRenderer {
   bool rendered_ = false;     // the first block has been rendered
   bool rolling_ = false;      // the transport rolled in the last period
   uint64_t nextFrame_ = 0;    // the frame that follows the last period
+  uint64_t gridOrigin_ = 0;   // the transport frame of the grid's cell 0
   GridKey grid_;
   std::atomic<bool> ended_{false};
 };

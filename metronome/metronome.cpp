@@ -126,7 +126,18 @@ int64_t Metronome::NowMs() const {
       .count();
 }
 
+void Metronome::TransportRolled(bool rolling) {
+  if (rolling != runningShown_) TransportShown(rolling);
+}
+
+void Metronome::SetTransportMode(TransportMode mode) {
+  ui_.transportMode = static_cast<int>(mode);
+  if (engine_.IsPlaying()) StartStop();
+  engine_.SetTransportMode(mode);
+}
+
 void Metronome::TransportShown(bool running) {
+  runningShown_ = running;
   View().TransportChanged(running);
   const int64_t now = NowMs();
   if (running) {

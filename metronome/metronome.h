@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/engine_settings.h"
+#include "engine/transport.h"
 #include "metronome/practice_log.h"
 #include "metronome/rhythm_commands.h"
 #include "metronome/tap_tempo.h"
@@ -96,6 +97,9 @@ class Metronome {
   // The fade-out ended playback number serial; the device would not play.
   void PlaybackEnded(uint32_t serial);
   void PlaybackFailed(uint32_t serial);
+  // A playback placed by the device's transport started or stopped with it
+  // (another program may have rolled it).
+  void TransportRolled(bool rolling);
 
   // Rhythm: the one way it changes, published whole and shown once.
   void ApplyRhythm(const Rhythm& rhythm, RhythmSource source);
@@ -113,6 +117,8 @@ class Metronome {
   void SetAnimatorMode(bool on);                      // on: single beats
   void SetGamepadOn(bool on);
   void SetJackConnect(bool on) { ui_.jackConnect = on; }  // from the next start
+  // Off, follow or lead the transport of a device that has one; at once.
+  void SetTransportMode(TransportMode mode);
   void SetHotKeyModifiers(int modifiers);
   void ChangeOutputDevice(const std::string& deviceGuidText);  // ends the playback
   void ChangeBufferSizeFactor(int factor, const std::string& deviceGuidText);
@@ -137,6 +143,7 @@ class Metronome {
   GlobalHotKey* hotKey_ = nullptr;
   GamepadCapture* gamepad_ = nullptr;
   bool shutDown_ = false;
+  bool runningShown_ = false;  // the start/stop picture shows playing
 
   WheelNotches wheelNotches_;
   std::unique_ptr<TapSequence> tapSequence_;

@@ -23,6 +23,7 @@ UiSettings LoadUiSettings(const SettingsStore& store) {
   v.maxBpm = store.ReadIntDef("MaxBPM", 208);
   v.dontShowFlasherHint = store.ReadBoolDef("DontShowMesBox1Again", false);
   v.jackConnect = store.ReadBoolDef("JackConnect", true);
+  v.transportMode = std::clamp(store.ReadIntDef("JackTransport", 0), 0, 2);
   return v;
 }
 
@@ -42,6 +43,7 @@ void SaveUiSettings(const UiSettings& v, SettingsStore& store) {
   store.WriteBool("Animatormode", v.animatorMode);
   store.WriteBool("DontShowMesBox1Again", v.dontShowFlasherHint);
   store.WriteBool("JackConnect", v.jackConnect);
+  store.WriteInt("JackTransport", v.transportMode);
 }
 
 }  // namespace corvane

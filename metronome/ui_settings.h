@@ -25,6 +25,7 @@ struct UiSettings {
   int minBpm = 40, maxBpm = 208;       // the tempo slider's ends, as stored
   bool dontShowFlasherHint = false;    // the flasher's closing hint: "Don't show me again"
   bool jackConnect = true;             // JACK's port to the physical playback ports, from the next start
+  int transportMode = 0;               // TransportMode: JACK's transport off, followed or led
 };
 
 // Each value held to the range its control shows.

@@ -86,6 +86,17 @@ class JackDevice final : public AudioDevice {
         TransportCycle cycle;
         cycle.rolling = jack_transport_query(self->client_->handle, &position) == JackTransportRolling;
         cycle.frame = position.frame;
+        // Another client's bars and beats, when it is the timebase master.
+        if (self->mode_.load(std::memory_order_relaxed) == TransportMode::Follow && (position.valid & JackPositionBBT)) {
+          cycle.bars = true;
+          cycle.bar = position.bar;
+          cycle.beat = position.beat;
+          cycle.tick = position.tick;
+          cycle.ticksPerBeat = position.ticks_per_beat;
+          cycle.beatsPerBar = position.beats_per_bar;
+          cycle.beatType = position.beat_type;
+          cycle.bpm = position.beats_per_minute;
+        }
         self->source_.RenderCycle(out, frames, self->HeardNs(), cycle);
       }
       const ChannelGains g = self->Gains();

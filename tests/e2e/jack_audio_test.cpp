@@ -278,6 +278,43 @@ TEST_F(JackOutput, LeadingPublishesOurBarsAndBeats) {
   EXPECT_GT(checked, 100u) << shown.output.substr(0, 400);
 }
 
+// Following a timebase master's bars (here a second metronome that leads
+// in 3/4 at 150 BPM, 19,200 frames a beat, 57,600 a bar): our own tempo is
+// set aside and our six cells fill its bar, each click exactly on a half
+// beat and each accent exactly on its bar's first frame.
+TEST_F(JackOutput, FollowingAMastersBarsFillsThemWithOurCells) {
+  Serve(48000, 256);
+  Recorder recorder(48000 * 10);
+  ASSERT_TRUE(recorder.Ok());
+  Outcome followed, led;
+  std::thread follower([&] {
+    followed = Shell(PlayCommand("--transport follow --seconds 6 --tempo 71 --meter Xxxxxx --divisor 2"));
+  });
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!recorder.Listen("corvane:out") && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(300ms);
+  std::thread leader([&] {
+    led = Shell(PlayCommand("--jack-name leader --transport lead --seconds 3.5 --tempo 150 --meter Xxx --volume -10000"));
+  });
+  leader.join();
+  follower.join();
+  Transport("locate 0");
+  EXPECT_EQ(led.exitCode, 0) << led.output;
+  EXPECT_EQ(followed.exitCode, 0) << followed.output;
+
+  const auto recorded = recorder.Samples();
+  const auto frames = recorder.TransportFrames();
+  size_t accents = 0, clicks = 0;
+  for (size_t i = 1; i < recorded.size(); ++i) {
+    if (frames[i] < 0 || frames[i - 1] + 1 != frames[i] || recorded[i - 1] != 0 || std::abs(recorded[i]) < 5000) continue;
+    EXPECT_EQ(frames[i] % 9600, 0) << "a click at frame " << frames[i];
+    if (frames[i] % 57600 == 0) ++accents;
+    ++clicks;
+  }
+  EXPECT_GE(clicks, 12u);
+  EXPECT_GE(accents, 2u);
+}
+
 // The server changes its period while we play (we go on), then goes away
 // (the playback ends at once with a clear message; nothing hangs).
 TEST_F(JackOutput, APeriodChangeIsFollowedAndALostServerEndsThePlayback) {

@@ -42,6 +42,7 @@ void QtEngineUi::Deliver() {
       case HeardEvent::Kind::Beat: main_->ShowBeat(e.beat); break;
       case HeardEvent::Kind::Tempo: metronome_.TrainerTempo(e.bpm); break;
       case HeardEvent::Kind::Ended: metronome_.PlaybackEnded(e.serial); break;
+      case HeardEvent::Kind::Rolled: metronome_.TransportRolled(e.serial != 0); break;
     }
   });
   // Never early: the timer's milliseconds are rounded up.
@@ -53,6 +54,8 @@ void QtEngineUi::BeatUpdate(const ShownBeatEvent& beat) { Raise(HeardEvent::OfBe
 void QtEngineUi::TrainerTempo(double bpm, int64_t heardNs) { Raise(HeardEvent::OfTempo(bpm, heardNs)); }
 
 void QtEngineUi::ShowStoppedPicture(uint32_t serial, int64_t heardNs) { Raise(HeardEvent::OfEnd(serial, heardNs)); }
+
+void QtEngineUi::TransportRolled(bool rolling, int64_t heardNs) { Raise(HeardEvent::OfRoll(rolling, heardNs)); }
 
 // Called on the user-interface thread, from StartPlayback: queued, so that
 // the start has finished when the failure shows.

@@ -32,6 +32,7 @@ class QtEngineUi : public EngineUi {
   void TrainerTempo(double bpm, int64_t heardNs) override;
   void ShowStoppedPicture(uint32_t serial, int64_t heardNs) override;
   void PlaybackFailed(uint32_t serial) override;
+  void TransportRolled(bool rolling, int64_t heardNs) override;
 
  private:
   void Raise(const HeardEvent& event);  // the device's thread

@@ -277,6 +277,16 @@ QWidget* TfrmOptions::CreateSystemPage() {
   chkJackConnect->setToolTip(QStringLiteral(
       "When a JACK server runs, the metronome's port corvane:out is connected to the first two playback ports."));
   layout->addWidget(chkJackConnect);
+  auto* transport = new QHBoxLayout;
+  transport->addWidget(new QLabel(QStringLiteral("JACK transport")));
+  cmbJackTransport = Named(new QComboBox, "cmbJackTransport");
+  cmbJackTransport->addItems({QStringLiteral("Off"), QStringLiteral("Follow"), QStringLiteral("Lead")});
+  cmbJackTransport->setToolTip(QStringLiteral(
+      "Follow: the metronome starts, stops and keeps its place with JACK's transport (a recording program's).\n"
+      "Lead: the same, and the metronome's start rolls the transport and sets its bars, beats and tempo."));
+  transport->addWidget(cmbJackTransport);
+  transport->addStretch();
+  layout->addLayout(transport);
   layout->addStretch();
   return page;
 }
@@ -325,6 +335,7 @@ void TfrmOptions::LoadPages() {
   chkCtrl->setChecked(ui.hotKeyModifiers & 2);
   chkAlt->setChecked(ui.hotKeyModifiers & 1);
   chkJackConnect->setChecked(ui.jackConnect);
+  cmbJackTransport->setCurrentIndex(std::clamp(ui.transportMode, 0, 2));
 }
 
 int TfrmOptions::HotKeyModifiers() const { return 2 * chkCtrl->isChecked() + chkAlt->isChecked(); }

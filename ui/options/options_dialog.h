@@ -103,6 +103,7 @@ class TfrmOptions : public QDialog {
   QCheckBox* chkCtrl = nullptr;
   QCheckBox* chkAlt = nullptr;
   QCheckBox* chkJackConnect = nullptr;
+  QComboBox* cmbJackTransport = nullptr;
   QComboBox* cmbMinBPM = nullptr;
   QComboBox* cmbMaxBPM = nullptr;
   QRadioButton* rbTapInteger = nullptr;

@@ -69,6 +69,8 @@ void TfrmOptions::ConnectHandlers() {
   connect(chkCtrl, &QCheckBox::clicked, this, [this] { HotKeyBoxClicked(); });
   connect(chkAlt, &QCheckBox::clicked, this, [this] { HotKeyBoxClicked(); });
   connect(chkJackConnect, &QCheckBox::toggled, this, [this](bool on) { metronome_.SetJackConnect(on); });
+  connect(cmbJackTransport, &QComboBox::activated, this,
+          [this](int i) { metronome_.SetTransportMode(static_cast<TransportMode>(std::clamp(i, 0, 2))); });
   connect(rbGamepadOn, &QRadioButton::clicked, this, [this] { rgrpGamepadClick(); });
   connect(rbGamepadOff, &QRadioButton::clicked, this, [this] { rgrpGamepadClick(); });
   connect(rbAnimatorModeOn, &QRadioButton::clicked, this, [this] { rbAnimatorModeOnClick(); });
