@@ -320,5 +320,49 @@ TEST_F(Renderer, RhythmChangesWhilePlayingStartEveryClickOnItsGrid) {
   }
 }
 
+// A transport may place the playback at any frame: what follows is what a
+// playback on the same grid from frame 0 plays there, bell, subbeats and all
+// (every cell and subbeat of these rhythms starts between the frames tried).
+TEST_F(Renderer, PlacedAtAnyFrameItPlaysWhatTheGridPlaysThere) {
+  struct Case {
+    double bpm;
+    const char* meter;
+    int divisor;
+    const char* subbeats;
+    uint32_t rate;
+  };
+  for (const Case c : {Case{137.3, "Xxx", 1, "s_s", 48000}, Case{96.5, "XxXxx", 2, "sss", 44100},
+                       Case{60, "X_xX", 3, "s_ss", 96000}}) {
+    SCOPED_TRACE(c.meter);
+    RenderInputs in = Inputs(c.bpm, c.meter, c.divisor, c.subbeats);
+    in.rate = c.rate;
+    // Ramps that ring across cells: where a sound was cut or restarted shows.
+    auto ramp = [](size_t count, int step) {
+      SoundSamples s;
+      for (size_t i = 0; i < count; ++i) s.samples.push_back(static_cast<int16_t>(100 + (i * step) % 1000));
+      return std::make_shared<const SoundSamples>(std::move(s));
+    };
+    in.Sound1 = ramp(5000, 3);
+    in.Bell = ramp(200000, 1);
+    const CellGrid grid = GridFor(in);
+    RenderPosition fromStart;
+    SeekToCell(fromStart, in, 0);
+    std::vector<int16_t> whole(c.rate * 8);
+    MixBlock(fromStart, in, whole.data(), static_cast<uint32_t>(whole.size()), nullptr, false);
+    for (uint64_t frame = 0; frame + 3000 < whole.size(); frame += 7919) {
+      RenderPosition placed;
+      const uint64_t k = grid.CellAt(frame);
+      SeekToCell(placed, in, k);
+      std::vector<int16_t> out(frame - grid.ClickOf(k) + 3000);
+      MixBlock(placed, in, out.data(), static_cast<uint32_t>(out.size()), nullptr, false);
+      ASSERT_TRUE(std::equal(out.end() - 3000, out.end(), whole.begin() + static_cast<long>(frame))) << "at frame " << frame;
+    }
+    // Cell k sounds from k x L plus the whole samples of k fractions.
+    const long double beat = 60.0L * c.rate / c.bpm;
+    for (uint64_t k : {1ull, 7ull, 1000ull})
+      EXPECT_EQ(grid.ClickOf(k), k * grid.cellFrames + static_cast<uint64_t>(std::floor(k * (beat - std::floor(beat)))));
+  }
+}
+
 }  // namespace
 }  // namespace corvane
