@@ -3,16 +3,19 @@
 # dummy JACK server at each period size, and the xruns it reports; the
 # server's own xrun count beside it.
 #   bench/jack_cost.sh [--build DIR] [--seconds S] [--periods "64 256 1024"]
-#                      [--load N] [--rate HZ] [--alone]
-# --alone runs the server without our client, for its own xruns.
+#                      [--load N] [--rate HZ] [--alone] [--realtime]
+# --alone runs the server without our client, for its own xruns;
+# --realtime runs it with real-time scheduling (as root, or with the rights),
+# which its clients' process threads then share.
 # The dummy server keeps time with the system clock, as a sound card would;
 # it runs without real-time rights here, as our client does, so the figures
 # are an upper bound of what a real-time setup costs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-build=build/bench seconds=60 periods="64 256 1024" load=0 rate=48000 alone=0
+build=build/bench seconds=60 periods="64 256 1024" load=0 rate=48000 alone=0 scheduling=--no-realtime
 while [ $# -gt 0 ]; do
   case $1 in
+    --realtime) scheduling="-R -P 70"; shift; continue ;;
     --alone) alone=1; shift; continue ;;
     --build) build=$2 ;; --seconds) seconds=$2 ;; --periods) periods=$2 ;; --load) load=$2 ;; --rate) rate=$2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
@@ -24,9 +27,10 @@ cli=$(readlink -f "$build/bin/corvane-cli")
 export JACK_DEFAULT_SERVER="corvane-bench-$$" JACK_NO_START_SERVER=1 SDL_AUDIODRIVER=dummy
 start_load "$load"
 ticks=$(getconf CLK_TCK)
-echo "period  CPU %  our xruns  server xruns  ($seconds s at 120 BPM, ssss, $rate Hz, $load busy processes)"
+echo "period  CPU %  our xruns  server xruns  ($seconds s at 120 BPM, ssss, $rate Hz, $load busy processes, jackd $scheduling)"
 for period in $periods; do
-  jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r "$rate" -p "$period" >"$work/jackd-$period.log" 2>&1 &
+  # shellcheck disable=SC2086
+  jackd $scheduling -n "$JACK_DEFAULT_SERVER" -d dummy -r "$rate" -p "$period" >"$work/jackd-$period.log" 2>&1 &
   server=$!
   for _ in $(seq 200); do jack_lsp >/dev/null 2>&1 && break; sleep 0.05; done
   if [ "$alone" = 1 ]; then
