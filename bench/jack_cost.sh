@@ -3,8 +3,9 @@
 # dummy JACK server at each period size, and the xruns it reports; the
 # server's own xrun count beside it.
 #   bench/jack_cost.sh [--build DIR] [--seconds S] [--periods "64 256 1024"]
-#                      [--load N] [--rate HZ] [--alone] [--realtime]
-# --alone runs the server without our client, for its own xruns;
+#                      [--load N] [--rate HZ] [--alone] [--peer] [--realtime]
+# --alone runs the server without our client, for its own xruns; --peer
+# runs JACK's own example metronome (jack_metro, 120 BPM) in its place;
 # --realtime runs it with real-time scheduling (as root, or with the rights),
 # which its clients' process threads then share.
 # The dummy server keeps time with the system clock, as a sound card would;
@@ -12,10 +13,11 @@
 # are an upper bound of what a real-time setup costs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-build=build/bench seconds=60 periods="64 256 1024" load=0 rate=48000 alone=0 scheduling=--no-realtime
+build=build/bench seconds=60 periods="64 256 1024" load=0 rate=48000 alone=0 peer=0 scheduling=--no-realtime
 while [ $# -gt 0 ]; do
   case $1 in
     --realtime) scheduling="-R -P 70"; shift; continue ;;
+    --peer) peer=1; shift; continue ;;
     --alone) alone=1; shift; continue ;;
     --build) build=$2 ;; --seconds) seconds=$2 ;; --periods) periods=$2 ;; --load) load=$2 ;; --rate) rate=$2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
@@ -39,8 +41,15 @@ for period in $periods; do
     printf "%6d  server alone: %d xruns\n" "$period" "$(grep -ci xrun "$work/jackd-$period.log")"
     continue
   fi
-  "$cli" play --device jack --seconds "$seconds" --tempo 120 --subbeats ssss >/dev/null 2>"$work/play-$period.log" &
-  player=$!
+  if [ "$peer" = 1 ]; then
+    timeout -s INT "$seconds" jack_metro -b 120 >/dev/null 2>"$work/play-$period.log" &
+    player=$!
+    sleep 0.2
+    player=$(pgrep -n -x jack_metro)
+  else
+    "$cli" play --device jack --seconds "$seconds" --tempo 120 --subbeats ssss >/dev/null 2>"$work/play-$period.log" &
+    player=$!
+  fi
   sleep 1
   # CPU over the whole run but its first second (start-up, sound loading).
   first=$(awk '{print $14 + $15}' "/proc/$player/stat")
@@ -50,7 +59,7 @@ for period in $periods; do
     now=$(awk '{print $14 + $15}' "/proc/$player/stat" 2>/dev/null) && last=$now && end=$(date +%s.%N)
     sleep 0.5
   done
-  wait "$player"
+  wait "$player" 2>/dev/null
   xruns=$(sed -n 's/.*play: \([0-9]*\) xruns.*/\1/p' "$work/play-$period.log")
   kill "$server"; wait "$server" 2>/dev/null
   serverXruns=$(grep -ci xrun "$work/jackd-$period.log")

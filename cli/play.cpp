@@ -171,6 +171,11 @@ int Play(ArgReader& args) {
   const double seconds = setup.seconds ? *setup.seconds
                          : setup.samples ? static_cast<double>(*setup.samples) / kSampleRate
                                          : 1e12;
+  if (transport != TransportMode::Off && !engine.OnTransport()) {
+    std::fprintf(stderr, "corvane-cli play: --transport needs JACK's device (--device jack, with a JACK server running)\n");
+    engine.EngineShutdown(store);
+    return 2;
+  }
   const auto previousStart = engine.Status().PlayStartTicks.load();
   // Following, the transport starts us; leading, we start it.
   if (!engine.OnTransport() || transport == TransportMode::Lead) engine.StartPlayback();
@@ -187,7 +192,8 @@ int Play(ArgReader& args) {
                               std::chrono::duration<double>(std::min(seconds, 1e9)));
   while (!interrupted && !ui.fadeoutEnded && std::chrono::steady_clock::now() < end) ui.PrintAndWait(end);
   const bool lost = ui.lost.load();
-  engine.StopAndWait();
+  // Following, the transport is someone else's to stop.
+  if (transport != TransportMode::Follow) engine.StopAndWait();
   if (lost) std::fprintf(stderr, "corvane-cli play: the sound device was lost; no sound\n");
   if (const AudioDevice* d = engine.Device(); d && engine.SelectedDeviceGuidText() == kJackDeviceId)
     std::fprintf(stderr, "corvane-cli play: %u xruns at %u Hz, %u frames a period\n", d->Xruns(), d->SampleRate(),

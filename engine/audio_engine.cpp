@@ -108,6 +108,10 @@ void AudioEngine::PlayTap() {
 
 void AudioEngine::StartPlayback() {
   if (onTransport_) {
+    if (CheckHR(device_->Activate(), "Cannot start the sound device")) {
+      if (ui_) ui_->PlaybackFailed(playbackSerial_.load());
+      return;
+    }
     device_->RollTransport(true);
     return;
   }

@@ -26,6 +26,7 @@ void VirtualAudioDevice::DoStartSound(const std::function<void()>& attach) {
 }
 
 uint32_t VirtualAudioDevice::DoSampleRate() const { return owner_.rate.load(); }
+bool VirtualAudioDevice::DoHasTransport() const { return owner_.transport.load(); }
 
 Result VirtualAudioDevice::DoActivate() {
   ++activations;
@@ -35,12 +36,24 @@ Result VirtualAudioDevice::DoActivate() {
 }
 
 void VirtualAudioDevice::Pull(uint32_t frames, std::vector<int16_t>* heard, int64_t heardNs) {
+  PullWith(frames, heard, heardNs, nullptr);
+}
+
+void VirtualAudioDevice::PullCycle(uint32_t frames, const TransportCycle& cycle, std::vector<int16_t>* heard) {
+  PullWith(frames, heard, -1, &cycle);
+}
+
+void VirtualAudioDevice::PullWith(uint32_t frames, std::vector<int16_t>* heard, int64_t heardNs,
+                                  const TransportCycle* cycle) {
   if (heardNs < 0)
     heardNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count() +
               static_cast<int64_t>(uint64_t{latencyFrames.load()} * 1000000000ull / SampleRate());
   std::lock_guard lock(pulling_);
   mix_.assign(frames, 0.0f);
-  if (Active()) source_.Render(mix_.data(), frames, heardNs);
+  if (Active() && cycle)
+    source_.RenderCycle(mix_.data(), frames, heardNs, *cycle);
+  else if (Active())
+    source_.Render(mix_.data(), frames, heardNs);
   stereo_.resize(2 * size_t{frames});
   MonoToStereo(mix_.data(), frames, Gains(), stereo_.data());
   if (heard)

@@ -23,6 +23,10 @@ class VirtualAudioDevice : public AudioDevice {
   // the left channel would play is appended to heard (if given). Nothing
   // is pulled before the device is activated.
   void Pull(uint32_t frames, std::vector<int16_t>* heard = nullptr, int64_t heardNs = -1);
+  // The same for a device whose transport places the playback.
+  void PullCycle(uint32_t frames, const TransportCycle& cycle, std::vector<int16_t>* heard = nullptr);
+  // Where the playback stands at a frame, as a device that leads asks.
+  bool BarBeatAt(uint64_t frame, BarBeat* out) { return source_.BarBeatAt(frame, out); }
 
   bool Active() const { return active_.load(std::memory_order_acquire); }
   bool SourceSounding() const { return source_.Sounding(); }
@@ -34,6 +38,10 @@ class VirtualAudioDevice : public AudioDevice {
   // a tap after silence must attach its sound there, where a device may
   // drop the silence it queued.
   std::atomic<int> soundsStartedAfterSilence{0};
+  // Its transport (when the backend gives one): the mode set and the
+  // requests to roll (+1) and stop (-1), last first.
+  std::atomic<TransportMode> transportMode{TransportMode::Off};
+  std::atomic<int> lastRollRequest{0};
 
  private:
   Result DoActivate() override;
@@ -42,6 +50,13 @@ class VirtualAudioDevice : public AudioDevice {
   uint32_t DoPeriodFrames() const override { return requestedPeriod; }
   uint32_t DoLatencyFrames() const override { return latencyFrames.load(); }
   uint32_t DoSampleRate() const override;
+  bool DoHasTransport() const override;
+  Result DoSetTransportMode(TransportMode mode) override {
+    transportMode = mode;
+    return 0;
+  }
+  void DoRollTransport(bool roll) override { lastRollRequest = roll ? 1 : -1; }
+  void PullWith(uint32_t frames, std::vector<int16_t>* heard, int64_t heardNs, const TransportCycle* cycle);
 
   VirtualAudioBackend& owner_;
   AudioSource& source_;
@@ -63,6 +78,7 @@ class VirtualAudioBackend : public AudioBackend {
   std::atomic<uint32_t> failEnumerate{0};
   std::atomic<uint32_t> failOpen{0};
   std::atomic<uint32_t> rate{44100};  // frames a second of its devices
+  std::atomic<bool> transport{false};  // its devices have a transport
 
  private:
   Result DoEnumerateDevices(std::vector<AudioDeviceInfo>* devices) override;

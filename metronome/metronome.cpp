@@ -132,8 +132,9 @@ void Metronome::TransportRolled(bool rolling) {
 
 void Metronome::SetTransportMode(TransportMode mode) {
   ui_.transportMode = static_cast<int>(mode);
-  if (engine_.IsPlaying()) StartStop();
+  // The playback is replaced; a transport that rolls is left to roll.
   engine_.SetTransportMode(mode);
+  if (runningShown_ && !engine_.IsPlaying()) TransportShown(false);
 }
 
 void Metronome::TransportShown(bool running) {

@@ -338,6 +338,9 @@ TEST_F(JackOutput, APeriodChangeIsFollowedAndALostServerEndsThePlayback) {
   EXPECT_EQ(listed.output.find("jack"), std::string::npos) << listed.output;
   const Outcome fallback = Shell(PlayCommand("--seconds 0.2"));
   EXPECT_NE(fallback.output.find("there is no device jack"), std::string::npos) << fallback.output;
+  const Outcome noTransport = Shell(PlayCommand("--seconds 0.2 --transport follow"));
+  EXPECT_EQ(noTransport.exitCode, 2) << noTransport.output;
+  EXPECT_NE(noTransport.output.find("--transport needs JACK's device"), std::string::npos) << noTransport.output;
   Serve(48000, 256);
 }
 

@@ -289,6 +289,79 @@ TEST_F(Streaming, ADeviceAtAnotherRateIsRenderedAtItsRateAndExportsStayAt44100) 
   EXPECT_EQ(std::count_if(first.begin(), first.end(), [](int16_t s) { return s == 8000; }), 300);
 }
 
+size_t FirstLoud(const std::vector<int16_t>& heard) {
+  return static_cast<size_t>(std::find_if(heard.begin(), heard.end(), [](int16_t s) { return std::abs(s) > 1000; }) -
+                             heard.begin());
+}
+
+// On a device with a transport, following: the start key asks it to roll,
+// nothing sounds while it stands, and while it rolls every period plays what
+// stands at its frame (frame 0 is bar 1, beat 1), a locate included.
+// Leading, the device reads bars and beats at any frame; off, the playback
+// is our own again.
+TEST_F(Streaming, OnATransportThePlaybackWaitsForItAndStandsWhereItsFrameSays) {
+  backend.transport = true;
+  NewEngine();
+  E().SetTransportMode(TransportMode::Follow);
+  Startup();
+  ASSERT_TRUE(E().OnTransport());
+  E().Settings().BPM = 120;  // 22,050 frames a beat
+  E().StartPlayback();
+  EXPECT_EQ(Device().lastRollRequest, 1);
+  EXPECT_FALSE(E().IsPlaying());
+  std::vector<int16_t> heard;
+  const TransportCycle standing;
+  Device().PullCycle(1000, standing, &heard);
+  EXPECT_EQ(FirstLoud(heard), heard.size());
+
+  // Rolling from frame 30,000: beat 2 began at 22,050 and is over, beat 3 sounds at 44,100.
+  TransportCycle rolling;
+  rolling.rolling = true;
+  rolling.frame = 30000;
+  heard.clear();
+  for (int i = 0; i < 20; ++i, rolling.frame += 1000) Device().PullCycle(1000, rolling, &heard);
+  EXPECT_TRUE(E().IsPlaying());
+  EXPECT_EQ(FirstLoud(heard), 14100u);
+  ASSERT_GE(ui.samples.size(), 2u);
+  EXPECT_EQ(ui.samples[ui.samples.size() - 2], 30000u);  // the cell it stands in, shown at once
+  EXPECT_EQ(ui.Beats()[ui.Beats().size() - 2].first, 2);
+  EXPECT_EQ(ui.samples.back(), 44100u);
+
+  // A locate while rolling, 10 frames before bar 2: placed within that period.
+  rolling.frame = 88190;
+  heard.clear();
+  Device().PullCycle(1000, rolling, &heard);
+  EXPECT_EQ(FirstLoud(heard), 10u);
+  EXPECT_EQ(ui.Beats().back(), (std::pair{1, 1}));
+  EXPECT_EQ(ui.samples.back(), 88200u);
+
+  heard.clear();
+  Device().PullCycle(1000, standing, &heard);
+  EXPECT_FALSE(E().IsPlaying());
+  EXPECT_EQ(FirstLoud(heard), heard.size());
+  E().StopAndWait();
+  EXPECT_EQ(Device().lastRollRequest, -1);
+
+  E().SetTransportMode(TransportMode::Lead);
+  EXPECT_EQ(Device().transportMode.load(), TransportMode::Lead);
+  BarBeat at;
+  ASSERT_TRUE(Device().BarBeatAt(30000 + 4 * 22050, &at));
+  EXPECT_EQ(at.bar, 2);
+  EXPECT_EQ(at.beat, 2);
+  EXPECT_NEAR(at.tick, 7950.0 / 22050 * BarBeat::kTicksPerBeat, 1e-6);
+  EXPECT_EQ(at.beatsPerBar, 4);
+  EXPECT_EQ(at.bpm, 120);
+
+  E().SetTransportMode(TransportMode::Off);
+  EXPECT_FALSE(E().OnTransport());
+  E().StartPlayback();
+  EXPECT_TRUE(E().IsPlaying());
+  heard.clear();
+  Play(1, &heard, 1000);
+  EXPECT_EQ(FirstLoud(heard), 0u);
+  E().StopAndWait();
+}
+
 TEST_F(Streaming, AnExportWhilePlayingLeavesTheLiveStreamAlone) {
   E().Settings().BPM = 131.7;
   E().Settings().SetSubbeats("s_s");
