@@ -42,7 +42,7 @@ for period in $periods; do
     continue
   fi
   if [ "$peer" = 1 ]; then
-    timeout -s INT "$seconds" jack_metro -b 120 >/dev/null 2>"$work/play-$period.log" &
+    timeout -k 1 -s INT "$seconds" jack_metro -b 120 >/dev/null 2>"$work/play-$period.log" &
     player=$!
     sleep 0.2
     player=$(pgrep -n -x jack_metro)

@@ -19,6 +19,8 @@
 namespace corvane {
 
 inline constexpr const char* kDefaultDeviceId = "{00000000-0000-0000-0000-000000000000}";
+// JACK's device, listed while a JACK server runs.
+inline constexpr const char* kJackDeviceId = "jack";
 inline constexpr int32_t kSilentVolume = -10000;  // hundredths of a decibel
 
 struct AudioDeviceInfo {

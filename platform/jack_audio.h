@@ -11,7 +11,6 @@
 
 namespace corvane {
 
-inline constexpr const char* kJackDeviceId = "jack";
 inline constexpr const char* kJackDeviceName = "JACK";
 
 struct JackOptions {

@@ -80,6 +80,15 @@ void TfrmOptions::EnsurePages() {
 
   LoadPages();
   ConnectHandlers();
+  const std::vector<std::string>& devices = metronome_.Engine().DeviceGuidTexts();
+  if (std::find(devices.begin(), devices.end(), kJackDeviceId) != devices.end()) {
+    // The JACK row makes the dialog that much taller.
+    constexpr int kRow = 28;
+    jackRow_->setVisible(true);
+    setFixedSize(401, 256 + kRow);
+    PageControl1->setGeometry(4, 4, 393, 216 + kRow);
+    btnClose->setGeometry(316, 225 + kRow, 78, 25);
+  }
 }
 
 QWidget* TfrmOptions::CreateSoundPage() {
@@ -272,21 +281,24 @@ QWidget* TfrmOptions::CreateSystemPage() {
       "for low-end computers."));
   hint->setWordWrap(true);
   layout->addWidget(hint);
-  chkJackConnect = Named(new QCheckBox(QStringLiteral("Connect the JACK output to the speakers (from the next start)")),
-                         "chkJackConnect");
+  // Shown only while JACK is offered: otherwise the page is as it always was.
+  jackRow_ = new QWidget;
+  auto* transport = new QHBoxLayout(jackRow_);
+  transport->setContentsMargins(0, 0, 0, 0);
+  chkJackConnect = Named(new QCheckBox(QStringLiteral("Connect JACK to the speakers")), "chkJackConnect");
   chkJackConnect->setToolTip(QStringLiteral(
-      "When a JACK server runs, the metronome's port corvane:out is connected to the first two playback ports."));
-  layout->addWidget(chkJackConnect);
-  auto* transport = new QHBoxLayout;
-  transport->addWidget(new QLabel(QStringLiteral("JACK transport")));
+      "The metronome's port corvane:out goes to the first two playback ports, from the next start."));
+  transport->addWidget(chkJackConnect);
+  transport->addStretch();
+  transport->addWidget(new QLabel(QStringLiteral("Transport")));
   cmbJackTransport = Named(new QComboBox, "cmbJackTransport");
   cmbJackTransport->addItems({QStringLiteral("Off"), QStringLiteral("Follow"), QStringLiteral("Lead")});
   cmbJackTransport->setToolTip(QStringLiteral(
       "Follow: the metronome starts, stops and keeps its place with JACK's transport (a recording program's).\n"
       "Lead: the same, and the metronome's start rolls the transport and sets its bars, beats and tempo."));
   transport->addWidget(cmbJackTransport);
-  transport->addStretch();
-  layout->addLayout(transport);
+  jackRow_->setVisible(false);
+  layout->addWidget(jackRow_);
   layout->addStretch();
   return page;
 }

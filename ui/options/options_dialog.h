@@ -104,6 +104,7 @@ class TfrmOptions : public QDialog {
   QCheckBox* chkAlt = nullptr;
   QCheckBox* chkJackConnect = nullptr;
   QComboBox* cmbJackTransport = nullptr;
+  QWidget* jackRow_ = nullptr;
   QComboBox* cmbMinBPM = nullptr;
   QComboBox* cmbMaxBPM = nullptr;
   QRadioButton* rbTapInteger = nullptr;
