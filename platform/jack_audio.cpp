@@ -1,6 +1,5 @@
 #include "platform/jack_audio.h"
 
-#include <jack/jack.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +9,7 @@
 
 #include "base/diagnostics.h"
 #include "platform/idle_device.h"
+#include "platform/jack_library.h"
 
 namespace corvane {
 
@@ -17,6 +17,9 @@ namespace {
 // libjack writes every failed connection attempt to standard error; without
 // a server that is no error of ours.
 void Quiet(const char*) {}
+
+// Opened before any client exists (JackAudioBackend::Connect).
+const JackLibrary& Jack() { return *OpenJackLibrary(); }
 }  // namespace
 
 class JackDevice;
@@ -30,7 +33,7 @@ struct JackAudioBackend::Client {
   std::atomic<bool> gone{false};  // the server shut the client down
 
   ~Client() {
-    if (handle) jack_client_close(handle);
+    if (handle) Jack().jack_client_close(handle);
   }
 };
 
@@ -39,33 +42,33 @@ class JackDevice final : public AudioDevice {
   using Client = JackAudioBackend::Client;
 
   JackDevice(std::shared_ptr<Client> client, AudioSource& source)
-      : client_(std::move(client)), source_(source), rate_(jack_get_sample_rate(client_->handle)),
+      : client_(std::move(client)), source_(source), rate_(Jack().jack_get_sample_rate(client_->handle)),
         xrunsAtOpen_(client_->xruns.load()) {
-    period_.store(jack_get_buffer_size(client_->handle));
+    period_.store(Jack().jack_get_buffer_size(client_->handle));
   }
 
   ~JackDevice() override {
-    if (mode_.load() == TransportMode::Lead) jack_release_timebase(client_->handle);
-    if (active_) jack_deactivate(client_->handle);
-    if (port_) jack_port_unregister(client_->handle, port_);
+    if (mode_.load() == TransportMode::Lead) Jack().jack_release_timebase(client_->handle);
+    if (active_) Jack().jack_deactivate(client_->handle);
+    if (port_) Jack().jack_port_unregister(client_->handle, port_);
     const std::lock_guard lock(client_->mutex);
     client_->device = nullptr;
   }
 
   Result Open(bool connect) {
     jack_client_t* c = client_->handle;
-    port_ = jack_port_register(c, "out", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
+    port_ = Jack().jack_port_register(c, "out", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
     if (!port_) return {rc::DeviceOpenFailed, "JACK refused the output port"};
-    if (jack_set_process_callback(c, &JackDevice::Process, this) || jack_set_xrun_callback(c, &OnXrun, client_.get()) ||
-        jack_set_sample_rate_callback(c, &OnSampleRate, client_.get()) ||
-        jack_set_buffer_size_callback(c, &OnBufferSize, client_.get()))
+    if (Jack().jack_set_process_callback(c, &JackDevice::Process, this) || Jack().jack_set_xrun_callback(c, &OnXrun, client_.get()) ||
+        Jack().jack_set_sample_rate_callback(c, &OnSampleRate, client_.get()) ||
+        Jack().jack_set_buffer_size_callback(c, &OnBufferSize, client_.get()))
       return {rc::DeviceOpenFailed, "JACK refused the client's callbacks"};
-    jack_on_info_shutdown(c, &OnShutdown, client_.get());
+    Jack().jack_on_info_shutdown(c, &OnShutdown, client_.get());
     {
       const std::lock_guard lock(client_->mutex);
       client_->device = this;
     }
-    if (jack_activate(c)) return {rc::DeviceOpenFailed, "JACK did not activate the client"};
+    if (Jack().jack_activate(c)) return {rc::DeviceOpenFailed, "JACK did not activate the client"};
     active_ = true;
     if (connect) ConnectToPlayback();
     return rc::Ok;
@@ -76,7 +79,7 @@ class JackDevice final : public AudioDevice {
     auto* self = static_cast<JackDevice*>(arg);
     // Odd while rendering: Synchronize waits for an even count.
     self->cycles_.fetch_add(1, std::memory_order_seq_cst);
-    auto* out = static_cast<float*>(jack_port_get_buffer(self->port_, frames));
+    auto* out = static_cast<float*>(Jack().jack_port_get_buffer(self->port_, frames));
     std::fill(out, out + frames, 0.0f);
     if (!self->lost_.load(std::memory_order_acquire)) {
       if (self->mode_.load(std::memory_order_acquire) == TransportMode::Off) {
@@ -84,7 +87,7 @@ class JackDevice final : public AudioDevice {
       } else {
         jack_position_t position;
         TransportCycle cycle;
-        cycle.rolling = jack_transport_query(self->client_->handle, &position) == JackTransportRolling;
+        cycle.rolling = Jack().jack_transport_query(self->client_->handle, &position) == JackTransportRolling;
         cycle.frame = position.frame;
         // Another client's bars and beats, when it is the timebase master.
         if (self->mode_.load(std::memory_order_relaxed) == TransportMode::Follow && (position.valid & JackPositionBBT)) {
@@ -116,10 +119,10 @@ class JackDevice final : public AudioDevice {
     jack_nframes_t frames;
     jack_time_t now, next;
     float periodUs;
-    if (jack_get_cycle_times(client_->handle, &frames, &now, &next, &periodUs) == 0)
-      heard -= static_cast<int64_t>(jack_get_time() - now) * 1000;
+    if (Jack().jack_get_cycle_times(client_->handle, &frames, &now, &next, &periodUs) == 0)
+      heard -= static_cast<int64_t>(Jack().jack_get_time() - now) * 1000;
     jack_latency_range_t range;
-    jack_port_get_latency_range(port_, JackPlaybackLatency, &range);
+    Jack().jack_port_get_latency_range(port_, JackPlaybackLatency, &range);
     latency_.store(range.max, std::memory_order_relaxed);
     return heard + static_cast<int64_t>(uint64_t{range.max} * 1000000000ull / rate_);
   }
@@ -176,10 +179,10 @@ class JackDevice final : public AudioDevice {
   }
 
   void ConnectToPlayback() {
-    const char** ports = jack_get_ports(client_->handle, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput);
+    const char** ports = Jack().jack_get_ports(client_->handle, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput);
     if (!ports) return;
-    for (int i = 0; i < 2 && ports[i]; ++i) (void)jack_connect(client_->handle, jack_port_name(port_), ports[i]);
-    jack_free(ports);
+    for (int i = 0; i < 2 && ports[i]; ++i) (void)Jack().jack_connect(client_->handle, Jack().jack_port_name(port_), ports[i]);
+    Jack().jack_free(ports);
   }
 
   Result DoActivate() override {
@@ -202,16 +205,16 @@ class JackDevice final : public AudioDevice {
   Result DoSetTransportMode(TransportMode mode) override {
     const TransportMode was = mode_.exchange(mode);
     if (mode == TransportMode::Lead && was != TransportMode::Lead &&
-        jack_set_timebase_callback(client_->handle, 0, &Timebase, this) != 0)
+        Jack().jack_set_timebase_callback(client_->handle, 0, &Timebase, this) != 0)
       return {rc::DeviceOpenFailed, "JACK did not let us lead its transport"};
-    if (was == TransportMode::Lead && mode != TransportMode::Lead) jack_release_timebase(client_->handle);
+    if (was == TransportMode::Lead && mode != TransportMode::Lead) Jack().jack_release_timebase(client_->handle);
     return rc::Ok;
   }
   void DoRollTransport(bool roll) override {
     if (roll)
-      jack_transport_start(client_->handle);
+      Jack().jack_transport_start(client_->handle);
     else
-      jack_transport_stop(client_->handle);
+      Jack().jack_transport_stop(client_->handle);
   }
 
   const std::shared_ptr<Client> client_;
@@ -228,11 +231,12 @@ class JackDevice final : public AudioDevice {
 };
 
 std::unique_ptr<JackAudioBackend> JackAudioBackend::Connect(const JackOptions& options) {
-  jack_set_error_function(&Quiet);
-  jack_set_info_function(&Quiet);
+  if (!JackServerMayRun() || !OpenJackLibrary()) return nullptr;
+  Jack().jack_set_error_function(&Quiet);
+  Jack().jack_set_info_function(&Quiet);
   jack_status_t status;
   auto client = std::make_shared<Client>();
-  client->handle = jack_client_open(options.clientName.c_str(), JackNoStartServer, &status);
+  client->handle = Jack().jack_client_open(options.clientName.c_str(), JackNoStartServer, &status);
   if (!client->handle) return nullptr;
   return std::unique_ptr<JackAudioBackend>(new JackAudioBackend(std::move(client), options));
 }
