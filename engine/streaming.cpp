@@ -72,7 +72,11 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
 }
 
 bool TStreamingBuffer::MastersBar(const TransportCycle& c, uint64_t* barStart) {
-  if (!c.bars || !(c.bpm > 0) || !(c.beatsPerBar > 0) || !(c.ticksPerBeat > 0) || c.bar < 1 || c.beat < 1) return false;
+  // Another program's values: anything but a sensible bar is ignored.
+  const auto sensible = [](double v) { return std::isfinite(v) && v > 0; };
+  if (!c.bars || !sensible(c.bpm) || !sensible(c.beatsPerBar) || !sensible(c.ticksPerBeat) || !std::isfinite(c.tick) ||
+      c.tick < 0 || c.bar < 1 || c.beat < 1)
+    return false;
   const std::shared_ptr<const Rhythm> rhythm = settings_.rhythm.Load();
   const auto cells = static_cast<double>(std::max<size_t>(rhythm->meter.size(), 1));
   // Our cells fill its bar.
