@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <thread>
 
@@ -334,6 +335,15 @@ TEST_F(Streaming, OnATransportThePlaybackWaitsForItAndStandsWhereItsFrameSays) {
   EXPECT_EQ(FirstLoud(heard), 10u);
   EXPECT_EQ(ui.Beats().back(), (std::pair{1, 1}));
   EXPECT_EQ(ui.samples.back(), 88200u);
+  // Another program's bars that make no sense are ignored: placed as without.
+  for (const double nonsense : {std::nan(""), -120.0, HUGE_VAL}) {
+    TransportCycle odd = rolling;
+    odd.bars = true;
+    odd.bpm = odd.tick = odd.beatsPerBar = nonsense;
+    heard.clear();
+    Device().PullCycle(1000, odd, &heard);
+    EXPECT_EQ(FirstLoud(heard), 10u) << nonsense;
+  }
 
   heard.clear();
   Device().PullCycle(1000, standing, &heard);
