@@ -7,8 +7,12 @@ namespace corvane {
 
 RenderInputs PlaybackRenderer::TakeInputs() const {
   RenderInputs inputs = RenderInputs::Take(settings_, sounds_, sounds_.OutputRate());
-  if (onTransport_) inputs.Practice = nullptr;
-  if (followedTempo_ > 0) inputs.BPM = followedTempo_;
+  // A transport master's bars set the tempo and the bars: no practice tool
+  // may move or count them.
+  if (followedTempo_ > 0) {
+    inputs.BPM = followedTempo_;
+    inputs.Practice = nullptr;
+  }
   return inputs;
 }
 

@@ -20,8 +20,8 @@ class PlaybackRenderer : public RenderListener {
 
   // Renders count samples into out.
   void RenderBlock(int16_t* out, uint32_t count);
-  // The inputs of a block; a playback placed by a transport plays without
-  // the practice tools, which would move its bars.
+  // The inputs of a block; a playback that follows a transport master's
+  // bars plays at its tempo, without the practice tools.
   RenderInputs TakeInputs() const;
 
   bool FadeoutFinished() const { return position.fadeoutEnded; }
@@ -35,7 +35,7 @@ class PlaybackRenderer : public RenderListener {
   SoundBank& sounds_;
   bool showMuted_ = true;  // whether muted beats are shown, as of the block being rendered
   uint32_t rate_ = kSampleRate;  // samples a second, as of the block being rendered
-  bool onTransport_ = false;     // placed by a transport: no practice tools, no fade-out
+  bool onTransport_ = false;     // placed by a transport: no fade-out, no count-in
   double followedTempo_ = 0;     // a transport master's tempo for our cells, or 0
 };
 

@@ -1,5 +1,6 @@
 #include "engine/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine_settings.h"
@@ -28,14 +29,6 @@ inline int16_t ToSample(double acc) {
   if (acc > 32767.0) return 32767;
   if (acc < -32768.0) return -32768;
   return static_cast<int16_t>(RoundHalfEven(acc));
-}
-
-// Whole samples the fractions of k cells add up to.
-inline uint64_t FractionSamples(uint64_t k, long double fraction) {
-  return static_cast<uint64_t>(std::floor(static_cast<long double>(k) * fraction));
-}
-inline bool GridLengthens(uint64_t k, long double fraction) {
-  return k > 0 && FractionSamples(k, fraction) > FractionSamples(k - 1, fraction);
 }
 
 // Start of subbeat k (1-based) counted from the beat's start.
@@ -103,14 +96,21 @@ void BarStarted(RenderPosition& p, const PracticeSettings& practice, uint32_t ra
   if (practice.trainer.on) p.trainer.BarStarted(practice.trainer, rate);
 }
 
+// Whether the pattern's current bar is one of the gap's silent bars.
+bool InGap(const RenderPosition& p, const PracticeSettings& practice) {
+  if (!practice.gapOn) return false;
+  const uint32_t cycle = static_cast<uint32_t>(practice.gapPlay + practice.gapMute);
+  return p.patternBar % cycle >= static_cast<uint32_t>(practice.gapPlay);
+}
+
+// A bar whose bell does not ring.
+constexpr uint32_t kNoBell = UINT32_MAX;
+
 // Whether the cell that begins now is silenced: a gap bar, or the dice.
 void DecideCellMute(RenderPosition& p, const PracticeSettings& practice) {
   p.cellMuted = false;
   if (p.countInLeft > 0) return;
-  if (practice.gapOn) {
-    const uint32_t cycle = static_cast<uint32_t>(practice.gapPlay + practice.gapMute);
-    p.cellMuted = p.patternBar % cycle >= static_cast<uint32_t>(practice.gapPlay);
-  }
+  p.cellMuted = InGap(p, practice);
   if (practice.muteChance > 0 && NextMuteRandom(p.muteRandom) < practice.muteChance) p.cellMuted = true;
 }
 
@@ -127,29 +127,9 @@ inline unsigned char SoundingSymbol(const RenderPosition& p, unsigned char symbo
 
 }  // namespace
 
-uint64_t CellGrid::ClickOf(uint64_t k) const { return k * cellFrames + FractionSamples(k, fraction); }
-
-uint64_t CellGrid::CellAt(uint64_t frame) const {
-  auto k = static_cast<uint64_t>(static_cast<long double>(frame) / (cellFrames + fraction));
-  while (k > 0 && ClickOf(k) > frame) --k;
-  while (ClickOf(k + 1) <= frame) ++k;
-  return k;
-}
-
-namespace {
-uint32_t RateOf(const RenderInputs& in) {
-  return in.rate >= kMinOutputRate && in.rate <= kMaxOutputRate ? in.rate : kSampleRate;
-}
-}  // namespace
-
-CellGrid GridFor(const RenderInputs& in) {
-  const BeatGeometry g = GeometryFor(in.BPM, in.BeatDivisor < 1 ? 1 : in.BeatDivisor, RateOf(in));
-  return {g.L > 0 ? g.L : 1, g.fracX};
-}
-
-void SeekToCell(RenderPosition& p, const RenderInputs& in, uint64_t k) {
+void SeekToCell(RenderPosition& p, const RenderInputs& in, const TrainerStretch& stretch, uint64_t k) {
   const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
-  const BeatGeometry g = GeometryFor(in.BPM, D, RateOf(in));
+  const BeatGeometry g = GeometryFor(stretch.bpm, D, in.Rate());
   const std::string& meter = in.Meter ? *in.Meter : kEmpty;
   const std::string& subbeats = in.Subbeats ? *in.Subbeats : kEmpty;
   const uint64_t M = std::max<size_t>(meter.size(), 1);
@@ -176,24 +156,19 @@ void SeekToCell(RenderPosition& p, const RenderInputs& in, uint64_t k) {
     p.playedsub = t - SubbeatOffset(g.x, m, N);
     p.subbeatSounds = SymbolAt(subbeats, m) == 's';
   }
-}
-
-BarBeat BarBeatAt(const RenderInputs& in, uint64_t frame) {
-  const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
-  const BeatGeometry g = GeometryFor(in.BPM, D, RateOf(in));
-  const CellGrid grid{g.L > 0 ? g.L : 1, g.fracX};
-  const uint64_t M = std::max<size_t>(in.Meter ? in.Meter->size() : 0, 1);
-  const uint64_t k = grid.CellAt(frame);
-  const uint64_t cell = k % M;
-  BarBeat b;
-  b.bar = static_cast<int32_t>(std::min<uint64_t>(k / M + 1, INT32_MAX));
-  b.beat = static_cast<int32_t>(cell / static_cast<uint64_t>(D) + 1);
-  const long double intoBeat = static_cast<long double>((cell % static_cast<uint64_t>(D)) * g.L + (frame - grid.ClickOf(k)));
-  b.tick = static_cast<double>(std::min<long double>(intoBeat / g.x, 1) * BarBeat::kTicksPerBeat);
-  b.beatsPerBar = static_cast<double>(M) / D;
-  b.beatType = 4;
-  b.bpm = ClampTempo(in.BPM);
-  return b;
+  if (const PracticeSettings* practice = in.Practice && in.Practice->Active() ? in.Practice.get() : nullptr) {
+    const auto clamp32 = [](uint64_t v) { return static_cast<uint32_t>(std::min<uint64_t>(v, UINT32_MAX)); };
+    p.patternBar = clamp32(stretch.firstBar + k / M);
+    p.trainer = {stretch.steps, clamp32(k / M), stretch.grid.ClickOf(k)};
+    p.muteRandom = MuteSequenceFrom(dither);
+    DecideCellMute(p, *practice);
+    if (p.cellMuted) p.cellSound = 0;
+    // A bar whose first cell is silent rings no bell; in a gap the subbeats
+    // begun before this cell were silent too.
+    const bool gap = InGap(p, *practice);
+    if (gap || (p.cellMuted && k % M == 0)) p.playedbar = kNoBell;
+    if (gap) p.subbeatSounds = false;
+  }
 }
 
 void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t count,
@@ -207,7 +182,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   }
   const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
   double bpm = trainer ? TrainerTempo(practice->trainer, p.trainer.steps) : in.BPM;
-  const uint32_t rate = RateOf(in);
+  const uint32_t rate = in.Rate();
   BeatGeometry g = GeometryFor(bpm, D, rate);
 
   const std::string& meter = in.Meter ? *in.Meter : kEmpty;
@@ -220,7 +195,6 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   const std::vector<int16_t>& bell = (in.Bell ? *in.Bell : kSilence).samples;
   const size_t lastAccent = meter.rfind('X');
   const bool bellPlays = in.BellOnFirst && lastAccent != std::string::npos && lastAccent > 0;
-  constexpr uint32_t kNoBell = UINT32_MAX;
 
   if (!p.ditherStarted) {
     p.dither = TakeRandomSequence();
@@ -283,6 +257,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
         p.CellIndex = 1;
         p.bellSounds = bellPlays;
       }
+      bool stretchStarts = false;  // the trainer's tempo changes with this bar
       if (practice) {
         if (barStarts) {
           BarStarted(p, *practice, rate);
@@ -291,6 +266,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
             if (stepped != bpm) {
               bpm = p.trainerAnnounced = stepped;
               g = GeometryFor(bpm, D, rate);
+              stretchStarts = true;
               if (listener) listener->TempoChanged(i, bpm);
             }
           }
@@ -310,8 +286,8 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       if (listener) listener->BeatNotification(i, CellCode(p, symbol) | (late > 0 ? kMutedBeatFlag : 0u));
       // The dither lengthens the cell by one sample with probability Frac(x);
       // on a transport's grid, where the fractions add up to a sample.
-      if (p.onGrid) ++p.gridCell;
-      silent = late == 0 && (p.onGrid ? GridLengthens(p.gridCell, g.fracX) : g.fracX >= NextRandom(p.dither));
+      if (p.onGrid) p.gridCell = stretchStarts ? 0 : p.gridCell + 1;
+      silent = late == 0 && (p.onGrid ? CellGrid{g.L, g.fracX}.Lengthens(p.gridCell) : g.fracX >= NextRandom(p.dither));
     }
     if (!silent) {
       if (N > 0) {

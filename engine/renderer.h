@@ -11,7 +11,7 @@
 #include "engine/engine_limits.h"
 #include "engine/practice.h"
 #include "engine/sound_bank.h"
-#include "engine/transport.h"
+#include "engine/transport_grid.h"
 
 namespace corvane {
 
@@ -50,8 +50,9 @@ struct RenderPosition {
   // has already passed stays silent, so that the next starts on its grid.
   bool overdueSilent = false;
   // Placed by a transport: the dither draws nothing, cell k (counted from
-  // the transport's origin) sounds from CellGrid::ClickOf(k), so that where
-  // the playback stands is a function of the frame alone.
+  // the first bar of the trainer's stretch, engine/transport_grid.h) sounds
+  // from CellGrid::ClickOf(k), so that where the playback stands is a
+  // function of the frame alone.
   bool onGrid = false;
   uint64_t gridCell = 0;  // the current cell's k
 
@@ -72,6 +73,11 @@ struct RenderInputs {
   bool MixWithBeat = false, BellOnFirst = true, AutoFadeout = false;
   std::shared_ptr<const PracticeSettings> Practice;  // none, or tools that may all be off
   uint32_t rate = kSampleRate;  // samples a second, the sounds' too
+
+  // The rate, when it is one the renderer plays at.
+  uint32_t Rate() const { return rate >= kMinOutputRate && rate <= kMaxOutputRate ? rate : kSampleRate; }
+  // The tempo trainer, when it is on.
+  const TempoTrainer* Trainer() const { return Practice && Practice->trainer.on ? &Practice->trainer : nullptr; }
 
   // At kSampleRate, or at the output's rate with the sounds resampled to it.
   static RenderInputs Take(const EngineSettings& settings, const SoundBank& sounds, uint32_t rate = kSampleRate);
@@ -105,23 +111,10 @@ inline Notification DecodeNotification(uint32_t code) {
 // Beat length in samples for a tempo, as the renderer plays it (ClampTempo).
 long double BeatLengthSamples(double bpm, uint32_t rate = kSampleRate);
 
-// The cells of a playback placed by a transport: L samples each, and one
-// more wherever the beat's fraction has added up to a whole sample.
-struct CellGrid {
-  uint32_t cellFrames = 1;  // L
-  long double fraction = 0;  // of a sample, per cell
-  uint64_t ClickOf(uint64_t k) const;  // where cell k sounds from
-  uint64_t CellAt(uint64_t frame) const;  // the last cell sounding from at most frame
-};
-CellGrid GridFor(const RenderInputs& in);
-
-// Places pos at the first sounding sample of cell k of the grid, with the
-// bell, subbeat and cell sounds as they stand there (practice tools off).
-void SeekToCell(RenderPosition& pos, const RenderInputs& in, uint64_t k);
-
-// Bars and beats at a frame of the grid: a beat of the meter's divisor
-// cells, a bar of its cells.
-BarBeat BarBeatAt(const RenderInputs& in, uint64_t frame);
+// Places pos at the first sounding sample of cell k of a stretch's grid,
+// with the bell, subbeat and cell sounds, the trainer's progress and the
+// gap's bar as they stand there (no count-in).
+void SeekToCell(RenderPosition& pos, const RenderInputs& in, const TrainerStretch& stretch, uint64_t k);
 
 // Mixes count samples into out. Notifications and the fade-out end go to
 // listener when there is one; the fade-out divisor is squared and applied

@@ -20,7 +20,9 @@ TStreamingBuffer::TStreamingBuffer(const StreamingContext& c)
 }
 
 TStreamingBuffer::GridKey TStreamingBuffer::KeyOf(const RenderInputs& in) {
-  return {in.BPM, in.BeatDivisor, in.Meter ? in.Meter->size() : 0, in.Subbeats ? in.Subbeats->size() : 0, in.rate};
+  const TempoTrainer* trainer = in.Trainer();
+  return {trainer ? 0 : in.BPM, in.BeatDivisor, in.Meter ? in.Meter->size() : 0,
+          in.Subbeats ? in.Subbeats->size() : 0, in.rate, trainer ? *trainer : TempoTrainer{}};
 }
 
 void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle) {
@@ -49,14 +51,20 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
       moved = gridOrigin_ + GridFor(in).ClickOf(ourBar) != barStart;
     }
     if (jumped || moved) {
+      if (!(key == grid_)) stretch_.reset();
       grid_ = key;
       blockHeardNs_ = heardNs;
       blockStart_ = cycle.frame;
       gridOrigin_ = bars ? barStart : 0;
       const int16_t cellBefore = position.CellIndex;
       Place(cycle.frame - gridOrigin_, in);
-      // The cell it stands in is shown from the period's start, unless a
-      // bar moved by a frame or two left it in the cell it was in.
+      // The trainer's tempo there and the cell it stands in are shown from
+      // the period's start, unless a bar moved by a frame or two left it in
+      // the cell it was in.
+      if (in.Trainer()) {
+        position.trainerAnnounced = stretch_->bpm;
+        TempoChanged(0, stretch_->bpm);
+      }
       if (jumped || position.CellIndex != cellBefore) AnnounceCell(in);
     }
   }
@@ -93,15 +101,7 @@ bool TStreamingBuffer::MastersBar(const TransportCycle& c, uint64_t* barStart) {
 
 void TStreamingBuffer::Place(uint64_t offset, const RenderInputs& in) {
   rate_ = in.rate;
-  const CellGrid grid = GridFor(in);
-  const uint64_t k = grid.CellAt(offset);
-  SeekToCell(position, in, k);
-  // From the cell's first sound to the frame, unheard and untold.
-  for (uint64_t left = offset - grid.ClickOf(k); left > 0;) {
-    const auto n = static_cast<uint32_t>(std::min<uint64_t>(left, kMaxBlockFrames));
-    MixBlock(position, in, block_.data(), n, nullptr, false);
-    left -= n;
-  }
+  stretch_ = PlaceAt(position, in, offset, stretch_ ? &*stretch_ : nullptr, block_.data(), kMaxBlockFrames);
 }
 
 void TStreamingBuffer::AnnounceCell(const RenderInputs& in) {
@@ -114,7 +114,13 @@ void TStreamingBuffer::AnnounceCell(const RenderInputs& in) {
 
 bool TStreamingBuffer::BarBeatAt(uint64_t frame, BarBeat* out) {
   const ReadingPass settingsPass(settings_.domain), soundsPass(sounds_.Domain());
-  *out = corvane::BarBeatAt(TakeInputs(), frame);
+  const RenderInputs in = TakeInputs();
+  // Walked on from the last frame asked for while the grid stays the same.
+  const GridKey key = KeyOf(in);
+  const bool known = barStretch_ && barGrid_ == key;
+  barGrid_ = key;
+  barStretch_ = StretchAt(in, frame, known ? &*barStretch_ : nullptr);
+  *out = corvane::BarBeatAt(in, frame, *barStretch_);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "engine/playback_renderer.h"
 
@@ -49,6 +50,7 @@ class TStreamingBuffer : public PlaybackRenderer {
   // position of its frame, placed again whenever the frame is not the one
   // that follows the last period or the grid changed (tempo, rhythm).
   void RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle);
+  // The device's thread, as RenderCycle (a transport's timebase callback).
   bool BarBeatAt(uint64_t frame, BarBeat* out);
 
  private:
@@ -69,6 +71,7 @@ class TStreamingBuffer : public PlaybackRenderer {
     int divisor = 0;
     size_t cells = 0, subbeats = 0;
     uint32_t rate = 0;
+    TempoTrainer trainer;  // when on; the tempo is then the trainer's
     bool operator==(const GridKey&) const = default;
   };
   static GridKey KeyOf(const RenderInputs& in);
@@ -85,6 +88,9 @@ class TStreamingBuffer : public PlaybackRenderer {
   uint64_t nextFrame_ = 0;    // the frame that follows the last period
   uint64_t gridOrigin_ = 0;   // the transport frame of the grid's cell 0
   GridKey grid_;
+  std::optional<TrainerStretch> stretch_;     // where the last placing found the trainer, on grid_
+  GridKey barGrid_;                           // the grid BarBeatAt last walked
+  std::optional<TrainerStretch> barStretch_;  // and where it stood
   std::atomic<bool> ended_{false};
 };
 

@@ -320,9 +320,25 @@ TEST_F(Renderer, RhythmChangesWhilePlayingStartEveryClickOnItsGrid) {
   }
 }
 
+std::shared_ptr<const PracticeSettings> Practice(const char* ramp, bool restart = false, int gapPlay = 0) {
+  PracticeSettings p;
+  if (ramp) {
+    p.trainer = *ParseRamp(ramp);
+    p.trainer.restart = restart;
+  }
+  if (gapPlay > 0) {
+    p.gapOn = true;
+    p.gapPlay = gapPlay;
+    p.gapMute = 1;
+  }
+  return std::make_shared<const PracticeSettings>(p);
+}
+
 // A transport may place the playback at any frame: what follows is what a
 // playback on the same grid from frame 0 plays there, bell, subbeats and all
 // (every cell and subbeat of these rhythms starts between the frames tried).
+// With the tempo trainer each stretch of bars at one tempo has a grid of its
+// own from its first bar; the gap's silent bars are counted from frame 0.
 TEST_F(Renderer, PlacedAtAnyFrameItPlaysWhatTheGridPlaysThere) {
   struct Case {
     double bpm;
@@ -330,12 +346,22 @@ TEST_F(Renderer, PlacedAtAnyFrameItPlaysWhatTheGridPlaysThere) {
     int divisor;
     const char* subbeats;
     uint32_t rate;
+    std::shared_ptr<const PracticeSettings> practice;
   };
-  for (const Case c : {Case{137.3, "Xxx", 1, "s_s", 48000}, Case{96.5, "XxXxx", 2, "sss", 44100},
-                       Case{60, "X_xX", 3, "s_ss", 96000}}) {
-    SCOPED_TRACE(c.meter);
+  const Case cases[] = {
+      {137.3, "Xxx", 1, "s_s", 48000, nullptr},
+      {96.5, "XxXxx", 2, "sss", 44100, nullptr},
+      {60, "X_xX", 3, "s_ss", 96000, nullptr},
+      // Every bar one step, climbing to the target and starting over.
+      {0, "Xxx", 1, "s_s", 48000, Practice("131.7:170:9.5/1", true)},
+      // Every 2 s, falling; in 3 of every 4 bars.
+      {0, "XxXx", 2, "ss", 44100, Practice("200:150.3:12.3/2s", false, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.meter) + (c.practice ? " with practice" : ""));
     RenderInputs in = Inputs(c.bpm, c.meter, c.divisor, c.subbeats);
     in.rate = c.rate;
+    in.Practice = c.practice;
     // Ramps that ring across cells: where a sound was cut or restarted shows.
     auto ramp = [](size_t count, int step) {
       SoundSamples s;
@@ -344,23 +370,50 @@ TEST_F(Renderer, PlacedAtAnyFrameItPlaysWhatTheGridPlaysThere) {
     };
     in.Sound1 = ramp(5000, 3);
     in.Bell = ramp(200000, 1);
-    const CellGrid grid = GridFor(in);
+    std::vector<int16_t> scratch(1000);
     RenderPosition fromStart;
-    SeekToCell(fromStart, in, 0);
-    std::vector<int16_t> whole(c.rate * 8);
+    PlaceAt(fromStart, in, 0, nullptr, scratch.data(), 1000);
+    std::vector<int16_t> whole(c.rate * 12);
     MixBlock(fromStart, in, whole.data(), static_cast<uint32_t>(whole.size()), nullptr, false);
+    TrainerStretch walked;  // walking on from the last frame finds what a walk from frame 0 finds
     for (uint64_t frame = 0; frame + 3000 < whole.size(); frame += 7919) {
       RenderPosition placed;
-      const uint64_t k = grid.CellAt(frame);
-      SeekToCell(placed, in, k);
-      std::vector<int16_t> out(frame - grid.ClickOf(k) + 3000);
-      MixBlock(placed, in, out.data(), static_cast<uint32_t>(out.size()), nullptr, false);
-      ASSERT_TRUE(std::equal(out.end() - 3000, out.end(), whole.begin() + static_cast<long>(frame))) << "at frame " << frame;
+      walked = PlaceAt(placed, in, frame, frame > 0 ? &walked : nullptr, scratch.data(), 1000);
+      std::vector<int16_t> out(3000);
+      MixBlock(placed, in, out.data(), 3000, nullptr, false);
+      ASSERT_TRUE(std::equal(out.begin(), out.end(), whole.begin() + static_cast<long>(frame))) << "at frame " << frame;
     }
-    // Cell k sounds from k x L plus the whole samples of k fractions.
-    const long double beat = 60.0L * c.rate / c.bpm;
-    for (uint64_t k : {1ull, 7ull, 1000ull})
-      EXPECT_EQ(grid.ClickOf(k), k * grid.cellFrames + static_cast<uint64_t>(std::floor(k * (beat - std::floor(beat)))));
+    if (!c.practice) {
+      // Cell k sounds from k x L plus the whole samples of k fractions.
+      const CellGrid grid = GridFor(in);
+      const long double beat = 60.0L * c.rate / c.bpm;
+      for (uint64_t k : {1ull, 7ull, 1000ull})
+        EXPECT_EQ(grid.ClickOf(k), k * grid.cellFrames + static_cast<uint64_t>(std::floor(k * (beat - std::floor(beat)))));
+    }
+  }
+}
+
+// Leading a transport with the trainer on, the bars, beats and tempo
+// published at a frame are those of the stretch that holds it: at 48,000 Hz
+// in 3/4, two bars of 120 BPM (72,000 frames each), then 150 (57,600).
+TEST_F(Renderer, BarsAndBeatsFollowTheTrainersSteps) {
+  RenderInputs in = Inputs(100, "Xxx");
+  in.rate = 48000;
+  in.Practice = Practice("120:150:30/2");
+  struct Case {
+    uint64_t frame;
+    int32_t bar, beat;
+    double tick, bpm;
+  };
+  for (const Case c : {Case{0, 1, 1, 0, 120}, Case{143999, 2, 3, 1919.92, 120}, Case{144000, 3, 1, 0, 150},
+                       Case{144000 + 57600 * 10 + 19200 + 9600, 13, 2, 960, 150}}) {
+    SCOPED_TRACE(c.frame);
+    const BarBeat b = BarBeatAt(in, c.frame, StretchAt(in, c.frame));
+    EXPECT_EQ(b.bar, c.bar);
+    EXPECT_EQ(b.beat, c.beat);
+    EXPECT_NEAR(b.tick, c.tick, 0.01);
+    EXPECT_EQ(b.bpm, c.bpm);
+    EXPECT_EQ(b.beatsPerBar, 3);
   }
 }
 

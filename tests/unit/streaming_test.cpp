@@ -5,6 +5,7 @@
 #include <cmath>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "allocation_counter.h"
 #include "engine/audio_engine.h"
@@ -369,6 +370,50 @@ TEST_F(Streaming, OnATransportThePlaybackWaitsForItAndStandsWhereItsFrameSays) {
   heard.clear();
   Play(1, &heard, 1000);
   EXPECT_EQ(FirstLoud(heard), 0u);
+  E().StopAndWait();
+}
+
+// On a transport the trainer steps its tempo from its bar: 120 BPM for bar
+// 1 (88,200 frames), 150 from bar 2 (17,640 a beat); a locate lands in the
+// stretch that holds its frame and tells the window the tempo there, and
+// the bars and tempo read for a leader are the same.
+TEST_F(Streaming, OnATransportTheTrainerStepsFromItsBar) {
+  backend.transport = true;
+  NewEngine();
+  E().SetTransportMode(TransportMode::Follow);
+  Startup();
+  E().Settings().SetMeter("Xxxx");
+  PracticeSettings p;
+  p.trainer = {true, 120, 150, 30, 1, false, false};
+  E().Settings().Practice.Set(p);
+  E().StartPlayback();
+  TransportCycle rolling;
+  rolling.rolling = true;
+  for (int i = 0; i < 150; ++i, rolling.frame += 1000) Device().PullCycle(1000, rolling, nullptr);
+  const std::vector<std::pair<int, int>> expected = {{0, 120}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {0, 150}, {1, 1}};
+  const auto shown = ui.Beats();
+  ASSERT_GE(shown.size(), expected.size());
+  EXPECT_EQ(std::vector(shown.begin(), shown.begin() + 7), expected);
+  EXPECT_EQ(std::vector(ui.samples.begin(), ui.samples.begin() + 7),
+            (std::vector<uint64_t>{0, 22050, 44100, 66150, 88200, 88200 + 17640, 88200 + 2 * 17640}));
+
+  // Back into bar 1, 100 frames before its last beat.
+  rolling.frame = 66050;
+  std::vector<int16_t> heard;
+  Device().PullCycle(1000, rolling, &heard);
+  EXPECT_EQ(FirstLoud(heard), 100u);
+  const auto after = ui.Beats();
+  ASSERT_GE(after.size(), 3u);
+  // The tempo there, the cell it stands in, the beat.
+  EXPECT_EQ(std::vector(after.end() - 3, after.end()), (std::vector<std::pair<int, int>>{{0, 120}, {3, 2}, {4, 2}}));
+
+  E().SetTransportMode(TransportMode::Lead);
+  BarBeat at;
+  for (const auto& [frame, bar, bpm] : {std::tuple{88199ull, 1, 120.0}, std::tuple{88200ull + 70560ull, 3, 150.0}}) {
+    ASSERT_TRUE(Device().BarBeatAt(frame, &at));
+    EXPECT_EQ(at.bar, bar);
+    EXPECT_EQ(at.bpm, bpm);
+  }
   E().StopAndWait();
 }
 
