@@ -47,6 +47,23 @@ void Run(benchmark::State& state, const RenderInputs& in) {
 void BM_Plain44At120(benchmark::State& state) { Run(state, Inputs(120, "Xxxx", "", false)); }
 void BM_Octuple999BellMix(benchmark::State& state) { Run(state, Inputs(999, "XxxXx", "ssssssss", true)); }
 
+// A transport's locate to an hour in, at 48,000 Hz, with the trainer
+// stepping every bar and starting over (a stretch a bar, walked from the
+// origin): the worst the device's thread does for a jump.
+void BM_LocateAnHourInWithTheTrainer(benchmark::State& state) {
+  RenderInputs in = Inputs(120, "Xxxx", "ss", false);
+  in.rate = 48000;
+  PracticeSettings practice;
+  practice.trainer = {true, 200, 240, 0.5, 1, false, true};
+  in.Practice = std::make_shared<const PracticeSettings>(practice);
+  std::vector<int16_t> scratch(kBlock);
+  for (auto _ : state) {
+    RenderPosition pos;
+    const TrainerStretch s = PlaceAt(pos, in, uint64_t{48000} * 3600, nullptr, scratch.data(), kBlock);
+    benchmark::DoNotOptimize(s.start);
+  }
+}
+
 void BM_MemsetCeiling(benchmark::State& state) {
   std::vector<int16_t> out(kBlock);
   for (auto _ : state) {
@@ -59,6 +76,7 @@ void BM_MemsetCeiling(benchmark::State& state) {
 
 BENCHMARK(BM_Plain44At120);
 BENCHMARK(BM_Octuple999BellMix);
+BENCHMARK(BM_LocateAnHourInWithTheTrainer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemsetCeiling);
 
 }  // namespace

@@ -45,12 +45,19 @@ void TrainerProgress::BarStarted(const TempoTrainer& t, uint32_t rate) {
   if (due) *this = TrainerProgress{steps + 1, 0, 0};
 }
 
+uint32_t TrainerStepsToTarget(const TempoTrainer& t) {
+  const double span = t.target - t.start;
+  const double step = std::fabs(t.step);
+  if (span == 0 || !(step > 0)) return 0;
+  // The last step possibly shorter.
+  return static_cast<uint32_t>(std::min(std::ceil(std::fabs(span) / step - 1e-9), 1e6));
+}
+
 double TrainerTempo(const TempoTrainer& t, uint32_t steps) {
   const double span = t.target - t.start;
   const double step = std::fabs(t.step);
-  if (span == 0 || !(step > 0)) return t.start;
-  // Steps to the target, the last one possibly shorter.
-  const auto toTarget = static_cast<uint32_t>(std::min(std::ceil(std::fabs(span) / step - 1e-9), 1e6));
+  const uint32_t toTarget = TrainerStepsToTarget(t);
+  if (toTarget == 0) return t.start;
   if (steps > toTarget) steps = t.restart ? steps % (toTarget + 1) : toTarget;
   if (steps == toTarget) return t.target;
   return t.start + std::copysign(step, span) * steps;

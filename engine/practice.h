@@ -56,6 +56,8 @@ struct TrainerProgress {
 // target (the last step shortened to land on it); then the target stays, or
 // the climb starts over from the start tempo.
 double TrainerTempo(const TempoTrainer& t, uint32_t steps);
+// The steps from the start tempo to the target; 0 when the tempo never moves.
+uint32_t TrainerStepsToTarget(const TempoTrainer& t);
 
 // Flags carried in a notification code beside the cell and symbol.
 inline constexpr uint32_t kMutedBeatFlag = 1u << 24;

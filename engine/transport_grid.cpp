@@ -50,6 +50,14 @@ void Measure(TrainerStretch& s, const RenderInputs& in) {
   s.bars = n;
 }
 
+// The stretch after s.
+void Advance(TrainerStretch& s, const RenderInputs& in, uint64_t cellsPerBar) {
+  s.start += s.Length(cellsPerBar);
+  s.firstBar += s.bars;
+  ++s.steps;
+  Measure(s, in);
+}
+
 }  // namespace
 
 uint64_t CellGrid::ClickOf(uint64_t k) const { return k * cellFrames + FractionSamples(k, fraction); }
@@ -71,11 +79,25 @@ TrainerStretch StretchAt(const RenderInputs& in, uint64_t offset, const TrainerS
     Measure(s, in);
   }
   const uint64_t M = CellsPerBar(in);
+  const TempoTrainer* t = in.Trainer();
+  // A trainer that starts over repeats its stretches: whole rounds are
+  // skipped at once, so that a jump far in walks at most about two rounds.
+  const uint32_t round = t && t->restart && TrainerStepsToTarget(*t) > 0 ? TrainerStepsToTarget(*t) + 1 : 0;
+  bool skipped = false;
   while (!s.Holds(offset, M)) {
-    s.start += s.Length(M);
-    s.firstBar += s.bars;
-    ++s.steps;
-    Measure(s, in);
+    if (round > 0 && !skipped && s.steps % round == 0) {
+      skipped = true;
+      TrainerStretch next = s;
+      for (uint32_t i = 0; i < round; ++i) Advance(next, in, M);
+      const uint64_t frames = next.start - s.start;
+      if (const uint64_t rounds = (offset - s.start) / frames; rounds > 0) {
+        // The same stretch whole rounds later (its steps count modulo a round).
+        s.start += rounds * frames;
+        s.firstBar += rounds * (next.firstBar - s.firstBar);
+        continue;
+      }
+    }
+    Advance(s, in, M);
   }
   return s;
 }

@@ -30,7 +30,7 @@ CellGrid GridFor(const RenderInputs& in);
 // Bars at one tempo, counted from the transport's origin. Without the
 // trainer there is one stretch, at the tempo, for ever.
 struct TrainerStretch {
-  uint32_t steps = 0;     // the trainer's steps before it
+  uint32_t steps = 0;     // the trainer's steps before it (modulo a round when it starts over)
   uint64_t firstBar = 0;  // 0-based
   uint64_t start = 0;     // frames from the origin to its first bar
   uint64_t bars = 0;      // how many it lasts; 0 for ever

@@ -375,10 +375,12 @@ TEST_F(Renderer, PlacedAtAnyFrameItPlaysWhatTheGridPlaysThere) {
     PlaceAt(fromStart, in, 0, nullptr, scratch.data(), 1000);
     std::vector<int16_t> whole(c.rate * 12);
     MixBlock(fromStart, in, whole.data(), static_cast<uint32_t>(whole.size()), nullptr, false);
-    TrainerStretch walked;  // walking on from the last frame finds what a walk from frame 0 finds
+    // Every other frame walks on from the last one, the others from frame 0
+    // (a trainer that starts over skips its whole rounds).
+    TrainerStretch walked;
     for (uint64_t frame = 0; frame + 3000 < whole.size(); frame += 7919) {
       RenderPosition placed;
-      walked = PlaceAt(placed, in, frame, frame > 0 ? &walked : nullptr, scratch.data(), 1000);
+      walked = PlaceAt(placed, in, frame, frame / 7919 % 2 ? &walked : nullptr, scratch.data(), 1000);
       std::vector<int16_t> out(3000);
       MixBlock(placed, in, out.data(), 3000, nullptr, false);
       ASSERT_TRUE(std::equal(out.begin(), out.end(), whole.begin() + static_cast<long>(frame))) << "at frame " << frame;
