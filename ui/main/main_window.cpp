@@ -23,6 +23,7 @@
 #include "ui/main/engine_bridge.h"
 #include "ui/main/keyboard_layout.h"
 #include "ui/main/press_label.h"
+#include "ui/main/skin_accessible.h"
 #include "ui/main/skin.h"
 #include "metronome/slider_geometry.h"
 #include "ui/main/tap_timer.h"
@@ -63,6 +64,7 @@ TfrmMain::TfrmMain(Metronome& metronome, SettingsStore& store, QWidget* parent)
   CreateDisplay();
   CreateMenus();
   ConnectControls();
+  MakeControlsAccessible();
 
   store_.SetSaveFailureHandler([this](const std::string& why) { SettingsCannotBeSaved(why); });
   if (std::string why; !store_.CanSave(&why)) SettingsCannotBeSaved(why);
@@ -126,6 +128,28 @@ void TfrmMain::CreateControls() {
   imgClose = new PressLabel(this, QStringLiteral("imgClose"), {313, 1, 15, 15});
   imgClose->setPixmap(skin::CloseGlyph());
   imgClose->setCursor(Qt::PointingHandCursor);
+}
+
+void TfrmMain::MakeControlsAccessible() {
+  InstallSkinAccessibility();
+  MakeAccessibleSlider(imgShaft, QStringLiteral("Tempo"),
+                       {[this] { return metronome_.Settings().BPM.load(); }, [this] { return metronome_.Settings().MinBPM.load(); },
+                        [this] { return metronome_.Settings().MaxBPM.load(); },
+                        [this](double bpm) { metronome_.SetTempo(bpm, true); }, 1});
+  MakeAccessibleSlider(imgShaftVol, QStringLiteral("Volume"),
+                       {[this] { return metronome_.Settings().MasterVol.load() / 100.0; }, [] { return -30.0; },
+                        [] { return 0.0; },
+                        [this](double db) { metronome_.SetVolume(static_cast<int>(std::lround(db * 100))); }, 1});
+  imgShaftVol->setAccessibleDescription(QStringLiteral("Decibels"));
+  MakeAccessibleButton(Image5, QStringLiteral("Start"));
+  MakeAccessibleButton(imgBtnTap, QStringLiteral("Tap"), QStringLiteral("Tap the tempo"));
+  MakeAccessibleButton(imgBtnMenu, QStringLiteral("Menu"));
+  MakeAccessibleButton(imgBtnPreset, QStringLiteral("Presets"));
+  MakeAccessibleButton(imgBtnMeter, QStringLiteral("Rhythm"));
+  MakeAccessibleButton(imgMinimize, QStringLiteral("Minimize"));
+  MakeAccessibleButton(imgClose, QStringLiteral("Close"));
+  MakeAccessibleButton(imgSubbeats, QStringLiteral("Subbeats"), QStringLiteral("Edit the rhythm"));
+  Edit1->setAccessibleName(QStringLiteral("Tempo in BPM"));
 }
 
 void TfrmMain::ConnectControls() {
@@ -359,13 +383,18 @@ void TfrmMain::TempoChanged() {
   imgSlider->move(TempoKnobLeft(s.BPM, s.MinBPM, s.MaxBPM), imgSlider->y());
   UpdateLabels();
   if (AnimatorMode()) DisplayFPB();
+  AnnounceValue(imgShaft);
 }
 
 void TfrmMain::VolumeChanged() {
   imgSliderVol->move(imgSliderVol->x(), VolumeKnobTop(metronome_.Settings().MasterVol));
+  AnnounceValue(imgShaftVol);
 }
 
-void TfrmMain::TransportChanged(bool running) { Image5->ShowImage(running ? 1 : 0); }
+void TfrmMain::TransportChanged(bool running) {
+  Image5->ShowImage(running ? 1 : 0);
+  AnnounceName(Image5, running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+}
 
 void TfrmMain::RhythmChanged(RhythmSource source) {
   UpdateLabels();

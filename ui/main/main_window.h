@@ -102,6 +102,7 @@ class TfrmMain : public QWidget, private MetronomeView {
   void CreateDisplay();
   void CreateMenus();
   void ConnectControls();
+  void MakeControlsAccessible();  // names, roles and values for screen readers
   void CheckStartupSound(int slot);
   void PopupFrom(PressLabel* button, QMenu* menu);
   void OpenTypedTempo();

@@ -1,0 +1,99 @@
+#include "ui/main/skin_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <memory>
+
+#include "ui/main/press_label.h"
+
+Q_DECLARE_METATYPE(std::shared_ptr<const corvane::AccessibleSlider>)
+
+namespace corvane {
+
+namespace {
+
+// Kept on the label as properties, found again by the interface.
+constexpr const char* kPartProperty = "corvaneSkinRole";
+
+std::shared_ptr<const AccessibleSlider> SliderOf(const QObject* o) {
+  return o->property("corvaneSkinSlider").value<std::shared_ptr<const AccessibleSlider>>();
+}
+
+class SkinPartAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  SkinPartAccessible(PressLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {
+    if (role == QAccessible::Button) addControllingSignal(QStringLiteral("pressed(QPoint,QPoint)"));
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface && SliderOf(object())) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QStringList actionNames() const override {
+    if (role() == QAccessible::Button) return {pressAction()};
+    return QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (role() != QAccessible::Button || action != pressAction()) return QAccessibleWidget::doAction(action);
+    auto* label = static_cast<PressLabel*>(widget());
+    const QPoint centre = label->rect().center();
+    emit label->pressed(label->mapTo(label->window(), centre), centre);
+    emit label->released(label->mapTo(label->window(), centre));
+  }
+
+  QVariant currentValue() const override { return Slider() ? Slider()->value() : QVariant(); }
+  void setCurrentValue(const QVariant& value) override {
+    if (Slider() && value.canConvert<double>()) Slider()->set(value.toDouble());
+  }
+  QVariant maximumValue() const override { return Slider() ? Slider()->maximum() : QVariant(); }
+  QVariant minimumValue() const override { return Slider() ? Slider()->minimum() : QVariant(); }
+  QVariant minimumStepSize() const override { return Slider() ? Slider()->step : QVariant(); }
+
+ private:
+  std::shared_ptr<const AccessibleSlider> Slider() const { return SliderOf(object()); }
+};
+
+QAccessibleInterface* SkinFactory(const QString& key, QObject* object) {
+  if (key != QLatin1String("corvane::PressLabel") || !object->isWidgetType()) return nullptr;
+  const QVariant role = object->property(kPartProperty);
+  if (!role.isValid()) return nullptr;
+  return new SkinPartAccessible(static_cast<PressLabel*>(object), static_cast<QAccessible::Role>(role.toInt()));
+}
+
+}  // namespace
+
+
+void MakeAccessibleButton(PressLabel* label, const QString& name, const QString& description) {
+  label->setProperty(kPartProperty, static_cast<int>(QAccessible::Button));
+  label->setAccessibleName(name);
+  label->setAccessibleDescription(description);
+}
+
+void MakeAccessibleSlider(PressLabel* track, const QString& name, AccessibleSlider slider) {
+  track->setProperty(kPartProperty, static_cast<int>(QAccessible::Slider));
+  track->setProperty("corvaneSkinSlider",
+                     QVariant::fromValue(std::shared_ptr<const AccessibleSlider>(std::make_shared<AccessibleSlider>(std::move(slider)))));
+  track->setAccessibleName(name);
+}
+
+void AnnounceValue(PressLabel* track) {
+  if (!QAccessible::isActive()) return;
+  const std::shared_ptr<const AccessibleSlider> slider = SliderOf(track);
+  if (!slider) return;
+  QAccessibleValueChangeEvent event(track, slider->value());
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceName(PressLabel* label, const QString& name) {
+  if (label->accessibleName() == name) return;
+  label->setAccessibleName(name);  // Qt tells assistive technology itself
+}
+
+void InstallSkinAccessibility() {
+  static const bool installed = (QAccessible::installFactory(&SkinFactory), true);
+  (void)installed;
+}
+
+}  // namespace corvane
