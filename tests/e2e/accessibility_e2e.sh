@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# What a screen reader finds in the real program's main window, under Xvfb
+# with a private session bus and the desktop's accessibility bus (AT-SPI)
+# started on it: names, roles, the start key pressed, the sliders' values.
+# Usage: accessibility_e2e.sh PROGRAM
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/e2e_common.sh"
+write_settings "\"BPM\"=hex:00,00,00,00,00,40,58,40" '"MasterVol"=dword:fffffc18'
+
+cat > "$work/session.sh" <<'SESSION'
+#!/usr/bin/env bash
+set -euo pipefail
+source "$COMMON"
+# Qt speaks to the accessibility bus even with no screen reader running.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program
+# Debian's own Python, where python3-pyatspi lives.
+/usr/bin/python3 "$TREE" 97 -10
+close_program
+SESSION
+export TREE="$(dirname "$(readlink -f "$0")")/accessible_tree.py" SDL_AUDIODRIVER=dummy
+COMMON="$e2e_dir/e2e_common.sh" program="$program" \
+  dbus-run-session -- xvfb-run -a -s "-screen 0 400x300x24" bash "$work/session.sh" 2>"$work/bus.txt" ||
+  { cat "$work/stderr.txt" 2>/dev/null; exit 1; }
+echo "ok"

@@ -1,0 +1,98 @@
+"""What a screen reader finds in the main window, through the desktop's
+accessibility bus (AT-SPI): every control that can take the focus or be
+operated has a name and a role; the start key can be pressed and says that
+it now stops; the tempo and volume sliders give their values and take a new
+tempo. Run with the program already up: accessible_tree.py BPM VOLUME_DB."""
+import sys
+import time
+
+import pyatspi
+
+APP = "corvane-metronome"
+
+
+def fail(message):
+    print(message)
+    sys.exit(1)
+
+
+def wait_for(find, what, timeout=10):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    fail("not found: " + what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == APP:
+            return app
+    return None
+
+
+def nodes(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from nodes(child)
+
+
+def named(root, name, role=None):
+    for node in nodes(root):
+        if node.name == name and (role is None or node.getRoleName() == role):
+            return node
+    return None
+
+
+def actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def value(node):
+    return node.queryValue().currentValue
+
+
+expected_bpm, expected_db = float(sys.argv[1]), float(sys.argv[2])
+app = wait_for(application, "the program on the accessibility bus")
+window = wait_for(lambda: named(app, "Corvane Metronome"), "the main window")
+
+# Anything that takes the focus or does something must say what it is.
+unnamed = []
+for node in nodes(window):
+    operable = [a for a in actions(node) if a != "SetFocus"]
+    focusable = node.getState().contains(pyatspi.STATE_FOCUSABLE) and node is not window
+    if (operable or focusable) and (not node.name or node.getRoleName() in ("unknown", "filler", "image")):
+        unnamed.append("%s %r (actions %s)" % (node.getRoleName(), node.name, ",".join(operable)))
+if unnamed:
+    fail("controls without a name or role:\n  " + "\n  ".join(unnamed))
+
+for name in ("Tap", "Menu", "Presets", "Rhythm", "Close"):
+    if named(window, name, "push button") is None:
+        fail("no button named " + name)
+
+tempo = named(window, "Tempo", "slider")
+volume = named(window, "Volume", "slider")
+if tempo is None or volume is None:
+    fail("the tempo and volume sliders are not sliders")
+if value(tempo) != expected_bpm or value(volume) != expected_db:
+    fail("the sliders read %s BPM and %s dB, not %s and %s" % (value(tempo), value(volume), expected_bpm, expected_db))
+
+start = named(window, "Start", "push button")
+if start is None:
+    fail("no start key")
+start.queryAction().doAction(actions(start).index("Press"))
+stop = wait_for(lambda: named(window, "Stop", "push button"), "the start key saying Stop once pressed", 5)
+stop.queryAction().doAction(actions(stop).index("Press"))
+wait_for(lambda: named(window, "Start", "push button"), "the key saying Start again", 5)
+
+tempo.queryValue().currentValue = 150.0
+wait_for(lambda: tempo if value(tempo) == 150.0 else None, "the tempo slider taking 150", 5)
+wait_for(lambda: named(window, "150", "label"), "the display showing 150", 5)
+print("ok")
