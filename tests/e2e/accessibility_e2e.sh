@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader finds in the real program's main window, under Xvfb
 # with a private session bus and the desktop's accessibility bus (AT-SPI)
-# started on it: names, roles, the start key pressed, the sliders' values.
+# started on it: names and roles there and in each dialog, the start key
+# pressed, the sliders' values.
 # Usage: accessibility_e2e.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -16,7 +17,14 @@ source "$COMMON"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program
 # Debian's own Python, where python3-pyatspi lives.
-/usr/bin/python3 "$TREE" 97 -10
+/usr/bin/python3 "$TREE" main 97 -10
+# Each dialog its key opens, closed again with Esc.
+for dialog in "o:Options" "p:Practice" "m:Meter Constructor" "e:Export" "d:Diary"; do
+  xdotool key --window "$window" "${dialog%%:*}"
+  /usr/bin/python3 "$TREE" window "${dialog#*:}"
+  xdotool key Escape
+  sleep 0.3
+done
 close_program
 SESSION
 export TREE="$(dirname "$(readlink -f "$0")")/accessible_tree.py" SDL_AUDIODRIVER=dummy

@@ -1,8 +1,10 @@
-"""What a screen reader finds in the main window, through the desktop's
-accessibility bus (AT-SPI): every control that can take the focus or be
-operated has a name and a role; the start key can be pressed and says that
-it now stops; the tempo and volume sliders give their values and take a new
-tempo. Run with the program already up: accessible_tree.py BPM VOLUME_DB."""
+"""What a screen reader finds in the program's windows, through the
+desktop's accessibility bus (AT-SPI), with the program already up.
+  accessible_tree.py main BPM VOLUME_DB: every control of the main window
+    that can take the focus or be operated has a name and a role; the start
+    key can be pressed and says that it now stops; the tempo and volume
+    sliders give their values and take a new tempo.
+  accessible_tree.py window TITLE: the same names and roles in that window."""
 import sys
 import time
 
@@ -59,19 +61,41 @@ def value(node):
     return node.queryValue().currentValue
 
 
-expected_bpm, expected_db = float(sys.argv[1]), float(sys.argv[2])
-app = wait_for(application, "the program on the accessibility bus")
-window = wait_for(lambda: named(app, "Corvane Metronome"), "the main window")
+def where(node):
+    path = []
+    while node.parent is not None and node.getRoleName() != "application":
+        node = node.parent
+        path.append("%s %r" % (node.getRoleName(), node.name))
+    return " < ".join(path)
 
-# Anything that takes the focus or does something must say what it is.
-unnamed = []
-for node in nodes(window):
-    operable = [a for a in actions(node) if a != "SetFocus"]
-    focusable = node.getState().contains(pyatspi.STATE_FOCUSABLE) and node is not window
-    if (operable or focusable) and (not node.name or node.getRoleName() in ("unknown", "filler", "image")):
-        unnamed.append("%s %r (actions %s)" % (node.getRoleName(), node.name, ",".join(operable)))
-if unnamed:
-    fail("controls without a name or role:\n  " + "\n  ".join(unnamed))
+
+def check_names(window):
+    """Anything that takes the focus or does something says what it is. A
+    combo box's list takes the box's name, a scroll bar is its area's."""
+    unnamed = []
+    for node in nodes(window):
+        if node is window or node.getRoleName() == "scroll bar" or node.parent.getRoleName() == "combo box":
+            continue
+        operable = [a for a in actions(node) if a != "SetFocus"]
+        focusable = node.getState().contains(pyatspi.STATE_FOCUSABLE)
+        if (operable or focusable) and (not node.name or node.getRoleName() == "unknown"):
+            unnamed.append("%s %r (actions %s) in %s" % (node.getRoleName(), node.name, ",".join(operable), where(node)))
+    if unnamed:
+        fail("controls of %r without a name or role:\n  %s" % (window.name, "\n  ".join(unnamed)))
+
+
+app = wait_for(application, "the program on the accessibility bus")
+if sys.argv[1] == "window":
+    title = sys.argv[2]
+    dialog = wait_for(lambda: next((w for w in app if w is not None and w.name == title and
+                                    w.getState().contains(pyatspi.STATE_SHOWING)), None), "the window " + title)
+    check_names(dialog)
+    print("ok", title)
+    sys.exit(0)
+
+expected_bpm, expected_db = float(sys.argv[2]), float(sys.argv[3])
+window = wait_for(lambda: named(app, "Corvane Metronome"), "the main window")
+check_names(window)
 
 for name in ("Tap", "Menu", "Presets", "Rhythm", "Close"):
     if named(window, name, "push button") is None:

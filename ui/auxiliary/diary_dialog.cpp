@@ -86,6 +86,7 @@ void TfrmLogDialog::CreateControls() {
     b->setFixedSize(29, 28);
     b->setAutoRaise(true);
     b->setToolTip(tip);
+    b->setAccessibleName(tip.section(QStringLiteral(" ("), 0, 0));  // the tip without its key
     toolbar->addWidget(b);
     return b;
   };
@@ -99,6 +100,7 @@ void TfrmLogDialog::CreateControls() {
   layout->addLayout(toolbar);
 
   RichEdit = Named(new QTextEdit, "RichEdit");
+  RichEdit->setAccessibleName(QStringLiteral("Diary"));
   RichEdit->setAcceptRichText(false);  // pasted text takes the diary's look
   RichEdit->setLineWrapMode(QTextEdit::WidgetWidth);
   RichEdit->setTabChangesFocus(false);

@@ -79,10 +79,15 @@ void TfrmExport::CreateControls() {
   updnBars = Named(new QSpinBox, "updnBars");
   updnBars->setRange(1, kMaxExportBars);
   updnBars->setFont(font());
-  if (auto* field = updnBars->findChild<QLineEdit*>()) field->setObjectName(QStringLiteral("edtBars"));
+  updnBars->setAccessibleName(QStringLiteral("Bars"));
+  if (auto* field = updnBars->findChild<QLineEdit*>()) {
+    field->setObjectName(QStringLiteral("edtBars"));
+    field->setAccessibleName(QStringLiteral("Bars"));
+  }
   durationLayout->addWidget(updnBars, 1, 1, 1, 2);
   durationLayout->addWidget(rbTime, 2, 0);
   edtTime = Named(new TimeField(QStringLiteral("  :  ")), "edtTime");
+  edtTime->setAccessibleName(QStringLiteral("Time in minutes and seconds"));
   edtTime->setFont(font());
   edtTime->setMaximumWidth(60);
   durationLayout->addWidget(edtTime, 2, 1);
@@ -92,6 +97,7 @@ void TfrmExport::CreateControls() {
   updnTimeDown = Named(new QToolButton, "updnTimeDown");
   for (QToolButton* b : {updnTimeUp, updnTimeDown}) {
     b->setArrowType(b == updnTimeUp ? Qt::UpArrow : Qt::DownArrow);
+    b->setAccessibleName(b == updnTimeUp ? QStringLiteral("Longer") : QStringLiteral("Shorter"));
     b->setFixedSize(16, 11);
     b->setAutoRepeat(true);
     arrows->addWidget(b);

@@ -114,8 +114,10 @@ void TfrmMeter::CreateControls() {
   bottom->addWidget(new QLabel(QStringLiteral("Subunits:")));
   ud1 = Named(new QSpinBox, "ud1");
   ud1->setRange(1, 4);
+  ud1->setAccessibleName(QStringLiteral("Subunits"));
   if (auto* field = ud1->findChild<QLineEdit*>()) {  // the up-down's own field: steps only
     field->setReadOnly(true);
+    field->setAccessibleName(QStringLiteral("Subunits"));
     field->setObjectName(QStringLiteral("edtBeatDivision"));
   }
   bottom->addWidget(ud1);

@@ -30,9 +30,10 @@ namespace corvane {
 
 namespace {
 
-QSlider* Bar(Qt::Orientation o, int min, int max, const char* name) {
+QSlider* Bar(Qt::Orientation o, int min, int max, const char* name, const QString& spoken) {
   auto* bar = Named(new QSlider(o), name);
   bar->setRange(min, max);
+  bar->setAccessibleName(spoken);  // its caption is a label beside it
   return bar;
 }
 
@@ -62,6 +63,7 @@ void TfrmOptions::EnsurePages() {
   if (PageControl1) return;
   PageControl1 = Named(new QTabWidget(this), "PageControl1");
   PageControl1->setGeometry(4, 4, 393, 216);
+  PageControl1->setAccessibleName(QStringLiteral("Option pages"));
   PageControl1->addTab(CreateSoundPage(), QStringLiteral("Sound"));
   PageControl1->addTab(CreateVolumePage(), QStringLiteral("Volume"));
   PageControl1->addTab(CreateInterfacePage(), QStringLiteral("Interface"));
@@ -132,7 +134,8 @@ QWidget* TfrmOptions::CreateVolumePage() {
                         {&trkbarSubbeatVol, &lblSubdivVolRatio, "Subbeat", "trkbarSubbeatVol", "lblSubdivVolRatio"},
                         {&trkbarBellVol, &lblBellVolRatio, "Bell", "trkbarBellVol", "lblBellVolRatio"}};
   for (int i = 0; i < 4; ++i) {
-    QSlider* bar = *rows[i].bar = Bar(Qt::Vertical, 0, 30, rows[i].name);
+    QSlider* bar = *rows[i].bar = Bar(Qt::Vertical, 0, 30, rows[i].name,
+                                         QString::fromLatin1(rows[i].caption) + QStringLiteral(" volume"));
     bar->setInvertedAppearance(true);  // 0 dB at the top
     bar->setTickPosition(QSlider::TicksBothSides);
     bar->setTickInterval(6);
@@ -145,7 +148,7 @@ QWidget* TfrmOptions::CreateVolumePage() {
 
   auto* right = new QVBoxLayout;
   auto* pan = new QVBoxLayout;
-  trkbarPan = Bar(Qt::Horizontal, -10000, 10000, "trkbarPan");
+  trkbarPan = Bar(Qt::Horizontal, -10000, 10000, "trkbarPan", QStringLiteral("Pan"));
   trkbarPan->setPageStep(500);
   trkbarPan->setTickPosition(QSlider::TicksBelow);
   trkbarPan->setTickInterval(5000);
@@ -175,8 +178,8 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   layout->setContentsMargins(6, 4, 6, 4);
   layout->setSpacing(4);
   auto* flasher = new QGridLayout;
-  trkbarFadeAmount = Bar(Qt::Horizontal, 0, 1, "trkbarFadeAmount");
-  trkbarFlashSpeed = Bar(Qt::Horizontal, 20, 200, "trkbarFlashSpeed");
+  trkbarFadeAmount = Bar(Qt::Horizontal, 0, 1, "trkbarFadeAmount", QStringLiteral("Flasher fade out"));
+  trkbarFlashSpeed = Bar(Qt::Horizontal, 20, 200, "trkbarFlashSpeed", QStringLiteral("Flash speed"));
   trkbarFlashSpeed->setTickPosition(QSlider::TicksBelow);
   trkbarFlashSpeed->setTickInterval(20);
   flasher->addWidget(Small(QStringLiteral("Fade out")), 0, 0);
@@ -194,6 +197,7 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   for (int i = 0; i < 3; ++i) {
     *boxes[i] = Named(new ColourBox, names[i]);
     (*boxes[i])->setMaximumWidth(120);
+    (*boxes[i])->setAccessibleName(QString::fromLatin1(captions[i]) + QStringLiteral(" color"));
     flasher->addWidget(Small(QString::fromLatin1(captions[i])), 3 + i, 0);
     flasher->addWidget(*boxes[i], 3 + i, 1, 1, 3);
   }
@@ -266,7 +270,7 @@ QWidget* TfrmOptions::CreateSystemPage() {
   ComboBoxEx1 = Named(new QComboBox, "ComboBoxEx1");
   layout->addWidget(ComboBoxEx1);
   layout->addWidget(new QLabel(QStringLiteral("Buffer size")));
-  trkbBufferSize = Bar(Qt::Horizontal, 2, 7, "trkbBufferSize");
+  trkbBufferSize = Bar(Qt::Horizontal, 2, 7, "trkbBufferSize", QStringLiteral("Buffer size"));
   trkbBufferSize->setPageStep(1);
   trkbBufferSize->setTickPosition(QSlider::TicksBelow);
   trkbBufferSize->setValue(4);
