@@ -7,8 +7,8 @@ namespace corvane {
 class GlobalHotKey {
  public:
   virtual ~GlobalHotKey() = default;
-  // modifiers: 1 Alt, 2 Ctrl, 3 both, 0 none; the key is Space. Failure is
-  // silent: the hot key simply does not arrive.
+  // modifiers: 1 Alt, 2 Ctrl, 3 both, 0 none; the key is Space. False when
+  // it cannot be registered: the options then say so beside the key.
   virtual bool Register(int modifiers) = 0;
   virtual void Unregister() = 0;
 };

@@ -37,7 +37,7 @@ void Metronome::ApplyStoredOptions() {
   if (ui_.bufferSizeFactor != 4) ChangeBufferSizeFactor(ui_.bufferSizeFactor, engine_.SelectedDeviceGuidText());
   engine_.SetMasterPan(std::clamp(s.MasterPan.load(), -10000, 10000));
   SetAnimatorMode(ui_.animatorMode);
-  if (hotKey_) hotKey_->Register(ui_.hotKeyModifiers);
+  hotKeyWorks_ = hotKey_ && hotKey_->Register(ui_.hotKeyModifiers);
 }
 
 void Metronome::Shutdown(SettingsStore& store) {
@@ -228,7 +228,7 @@ void Metronome::SetHotKeyModifiers(int modifiers) {
   ui_.hotKeyModifiers = modifiers & 3;
   if (!hotKey_) return;
   hotKey_->Unregister();
-  hotKey_->Register(ui_.hotKeyModifiers);
+  hotKeyWorks_ = hotKey_->Register(ui_.hotKeyModifiers);
 }
 
 void Metronome::ChangeOutputDevice(const std::string& deviceGuidText) {

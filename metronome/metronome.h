@@ -120,6 +120,9 @@ class Metronome {
   // Off, follow or lead the transport of a device that has one; at once.
   void SetTransportMode(TransportMode mode);
   void SetHotKeyModifiers(int modifiers);
+  // Whether the system-wide start key is registered (not where there is no
+  // way to register one, or another program holds the combination).
+  bool HotKeyWorks() const { return hotKeyWorks_; }
   void ChangeOutputDevice(const std::string& deviceGuidText);  // ends the playback
   void ChangeBufferSizeFactor(int factor, const std::string& deviceGuidText);
 
@@ -141,6 +144,7 @@ class Metronome {
   MetronomeView* view_ = nullptr;
   MetronomeView noView_;
   GlobalHotKey* hotKey_ = nullptr;
+  bool hotKeyWorks_ = false;
   GamepadCapture* gamepad_ = nullptr;
   bool shutDown_ = false;
   bool runningShown_ = false;  // the start/stop picture shows playing

@@ -1,6 +1,7 @@
 // The options dialog: creation from stored values, every live change, and
 // what it writes at the end.
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,10 +33,11 @@ namespace {
 struct RecordingHotKey : GlobalHotKey {
   bool Register(int modifiers) override {
     calls << QStringLiteral("register %1").arg(modifiers);
-    return true;
+    return modifiers != refused;
   }
   void Unregister() override { calls << QStringLiteral("unregister"); }
   QStringList calls;
+  int refused = -1;  // a combination another program holds
 };
 
 struct RecordingGamepad : GamepadCapture {
@@ -114,8 +116,14 @@ class OptionsTest : public WindowTest {
     WindowTest::Create(withInputs);
     QCOMPARE(hotKey.calls, QStringList{"register 0"});  // Space alone
     QVERIFY(gamepad.calls.isEmpty());
+    // A combination that cannot be had is said beside the key, until one can.
+    auto* group = Option<QGroupBox>("grpHotKey");
+    QCOMPARE(group->title(), QString("Global start key"));
+    hotKey.refused = 2;
     Option<QCheckBox>("chkCtrl")->click();
+    QCOMPARE(group->title(), QString("Global start key (unavailable)"));
     Option<QCheckBox>("chkAlt")->click();
+    QCOMPARE(group->title(), QString("Global start key"));
     Option<QRadioButton>("rbGamepadOn")->click();
     Option<QRadioButton>("rbGamepadOff")->click();
     program.reset();  // the program ends

@@ -41,8 +41,9 @@ struct RecordingView : MetronomeView {
 struct RecordingInputs : GlobalHotKey, GamepadCapture {
   bool Register(int modifiers) override {
     calls.push_back("register " + std::to_string(modifiers));
-    return true;
+    return modifiers != refused;
   }
+  int refused = -1;  // a combination another program holds
   void Unregister() override { calls.push_back("unregister"); }
   bool Capture() override {
     calls.push_back("capture");
@@ -294,7 +295,10 @@ TEST_F(MetronomeTest, StoredOptionsActAtStartAndAreWrittenAtTheEnd) {
   EXPECT_DOUBLE_EQ(S().VolRatioBeat, std::pow(10.0, -6 / 20.0));
   EXPECT_EQ(inputs.calls, (std::vector<std::string>{"capture", "register 2"}));
 
+  EXPECT_TRUE(M().HotKeyWorks());
+  inputs.refused = 3;
   M().SetHotKeyModifiers(3);
+  EXPECT_FALSE(M().HotKeyWorks());  // the options say so beside the key
   M().SetGamepadOn(false);
   M().SetTempoLimits(24, 376);
   ui.colorTapped = 0x0A0B0C;

@@ -209,7 +209,8 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   key->addWidget(chkCtrl);
   key->addWidget(chkAlt);
   key->addWidget(new QLabel(QStringLiteral("+  Space")));
-  layout->addWidget(DialogGroup(QStringLiteral("Global start key"), key), 0, 1);
+  grpHotKey = Named(DialogGroup(QStringLiteral("Global start key"), key), "grpHotKey");
+  layout->addWidget(grpHotKey, 0, 1);
 
   auto* range = new QHBoxLayout;
   cmbMinBPM = Named(new QComboBox, "cmbMinBPM");
@@ -350,8 +351,19 @@ void TfrmOptions::LoadPages() {
   edtFPS->setEnabled(ui.animatorMode);
   chkCtrl->setChecked(ui.hotKeyModifiers & 2);
   chkAlt->setChecked(ui.hotKeyModifiers & 1);
+  ShowHotKeyState();
   chkJackConnect->setChecked(ui.jackConnect);
   cmbJackTransport->setCurrentIndex(std::clamp(ui.transportMode, 0, 2));
+}
+
+void TfrmOptions::ShowHotKeyState() {
+  // Said where the key is chosen, rather than the key simply never arriving.
+  const bool works = metronome_.HotKeyWorks();
+  grpHotKey->setTitle(works ? QStringLiteral("Global start key") : QStringLiteral("Global start key (unavailable)"));
+  grpHotKey->setToolTip(works ? QString()
+                              : QStringLiteral("The desktop does not let the metronome take this key from other programs:\n"
+                                               "another program holds it, or the session offers no way to.\n"
+                                               "The key still works in the metronome's window."));
 }
 
 int TfrmOptions::HotKeyModifiers() const { return 2 * chkCtrl->isChecked() + chkAlt->isChecked(); }

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,6 +72,7 @@ class TfrmOptions : public QDialog {
   void ComboBoxEx1Picked(int index);
   void trkbBufferSizeChange();
   void HotKeyBoxClicked();
+  void ShowHotKeyState();  // whether the chosen key could be registered
   void rgrpGamepadClick();
   void rbAnimatorModeOnClick();
   void rbAnimatorModeOffClick();
@@ -104,6 +106,7 @@ class TfrmOptions : public QDialog {
   QCheckBox* chkAlt = nullptr;
   QCheckBox* chkJackConnect = nullptr;
   QComboBox* cmbJackTransport = nullptr;
+  QGroupBox* grpHotKey = nullptr;  // its title says when the key cannot be registered
   QWidget* jackRow_ = nullptr;
   QComboBox* cmbMinBPM = nullptr;
   QComboBox* cmbMaxBPM = nullptr;

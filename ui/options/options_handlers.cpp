@@ -170,7 +170,10 @@ void TfrmOptions::trkbBufferSizeChange() {
   metronome_.ChangeBufferSizeFactor(trkbBufferSize->value(), device);
 }
 
-void TfrmOptions::HotKeyBoxClicked() { metronome_.SetHotKeyModifiers(HotKeyModifiers()); }
+void TfrmOptions::HotKeyBoxClicked() {
+  metronome_.SetHotKeyModifiers(HotKeyModifiers());
+  ShowHotKeyState();
+}
 
 void TfrmOptions::rgrpGamepadClick() { metronome_.SetGamepadOn(rbGamepadOn->isChecked()); }
 
