@@ -14,6 +14,7 @@
 #include "platform/sdl_audio.h"
 #include "platform/system_audio.h"
 #include "platform/sdl_joystick.h"
+#include "platform/portal_hot_key.h"
 #include "platform/x11_hot_key.h"
 #include "settings/settings_store.h"
 #include "ui/common/user_prompts.h"
@@ -23,6 +24,23 @@
 #include "ui/options/options_dialog.h"
 
 using namespace corvane;
+
+namespace {
+
+// In a Wayland session an X11 grab sees no other program's keys (the window
+// may still be an X11 one, through XWayland): the desktop portal binds the
+// key there when it offers global shortcuts, and otherwise there is none
+// (the options say so).
+std::unique_ptr<corvane::GlobalHotKey> StartKeyFor(corvane::Metronome& metronome) {
+  const auto pressed = [&metronome] { metronome.HotKeyPressed(); };
+  const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+                       QGuiApplication::platformName() == QLatin1String("wayland");
+  if (!wayland) return std::make_unique<corvane::X11HotKey>(pressed);
+  if (corvane::PortalHotKey::Offered()) return std::make_unique<corvane::PortalHotKey>(pressed);
+  return nullptr;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   PrepareAudioEnvironment();  // before any thread: it sets an environment variable
@@ -67,11 +85,11 @@ int main(int argc, char* argv[]) {
   AudioEngine engine(backend.get());
   engine.SetTransportMode(static_cast<TransportMode>(ui.transportMode));
   Metronome metronome(engine, ui);
-  X11HotKey hotKey([&metronome] { metronome.HotKeyPressed(); });
+  const std::unique_ptr<GlobalHotKey> hotKey = StartKeyFor(metronome);
   GamepadPoller gamepad(
       std::make_unique<SdlJoystick>(), [&metronome](int x, int y) { metronome.GamepadMoved(x, y); },
       [&metronome] { metronome.GamepadButtonPressed(); });
-  metronome.SetSystemInputs(&hotKey, &gamepad);
+  metronome.SetSystemInputs(hotKey.get(), &gamepad);
 
   TfrmMain main(metronome, store);  // starts the engine
   TfrmOptions options(metronome, &main);
