@@ -56,5 +56,6 @@ echo "held elsewhere: silent"
 SESSION
 export HELPER="$helper"
 export SDL_AUDIODRIVER=dummy CORVANE_TRACE_BEATS=1
+unset XDG_SESSION_TYPE  # an X11 session: the key is grabbed there
 run_session 800x600 || exit 1
 echo "ok"
