@@ -311,6 +311,30 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(Label("imgBtnTap")->ShownImage(), 0);
   }
 
+  // From the keyboard alone: Tab reaches the painted controls in order,
+  // Enter presses the one with the focus, and the window's keys still work
+  // wherever the focus is (Space starts and stops, not the focused button).
+  void tabReachesThePaintedControlsAndEnterPressesThem() {
+    Create();
+    QCOMPARE(window->focusWidget(), window);  // no control until Tab: Enter taps
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), Label("Image5"));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    QVERIFY(M().IsPlaying());
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), Label("imgBtnTap"));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+    QVERIFY(!M().IsPlaying());
+    const double before = M().Settings().BPM;
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), Label("imgShaft"));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Right);
+    QCOMPARE(M().Settings().BPM.load(), before + 1);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);  // a slider has nothing to press: Enter taps
+    QCOMPARE(Label("imgBtnTap")->ShownImage(), 0);
+    M().StopTapping();
+  }
+
   void fadeoutEndShowsTheStoppedPicture() {
     Create();
     QTest::keyClick(window, Qt::Key_Space);

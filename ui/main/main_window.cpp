@@ -150,6 +150,13 @@ void TfrmMain::MakeControlsAccessible() {
   MakeAccessibleButton(imgClose, QStringLiteral("Close"));
   MakeAccessibleButton(imgSubbeats, QStringLiteral("Subbeats"), QStringLiteral("Edit the rhythm"));
   Edit1->setAccessibleName(QStringLiteral("Tempo in BPM"));
+  // Tab goes round the window in the order of use: start, tap, the two
+  // sliders, then the buttons.
+  PressLabel* const order[] = {Image5, imgBtnTap, imgShaft, imgShaftVol, imgBtnMenu, imgBtnPreset,
+                                     imgBtnMeter, imgSubbeats, imgMinimize, imgClose};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // The window itself has the focus until Tab moves it: Enter taps, as ever.
+  setFocus();
 }
 
 void TfrmMain::ConnectControls() {

@@ -1,6 +1,8 @@
 #include "ui/main/press_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace corvane {
 
@@ -33,6 +35,40 @@ void PressLabel::mouseMoveEvent(QMouseEvent* event) {
 
 void PressLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit released(Client(event->position()));
+}
+
+void PressLabel::SetTabStop(bool pressable) {
+  setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it was
+  pressable_ = pressable;
+}
+
+void PressLabel::Press() {
+  const QPoint centre = rect().center();
+  emit pressed(mapTo(window(), centre), centre);
+  emit released(mapTo(window(), centre));
+}
+
+void PressLabel::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (pressable_ && enter && event->modifiers() == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) Press();
+    return;
+  }
+  event->ignore();  // the window's keys work wherever the focus is
+}
+
+void PressLabel::keyReleaseEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!(pressable_ && enter)) event->ignore();  // the tap's release, for one
+}
+
+void PressLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // A frame that shows on the dark skin and on the light display alike.
+  QPainter p(this);
+  p.setPen(QPen(QColor(255, 200, 0), 1, Qt::DotLine));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace corvane

@@ -16,6 +16,11 @@ class PressLabel : public QLabel {
   void SetImages(std::vector<QPixmap> images);
   void ShowImage(int index);
   int ShownImage() const { return shown_; }
+  // Reached with Tab and shown with a focus frame; a pressable one presses
+  // on Enter while it has the focus. Every other key goes to the window.
+  void SetTabStop(bool pressable);
+  // A press at its centre, as a click there would be.
+  void Press();
 
  signals:
   void pressed(QPoint client, QPoint local);
@@ -26,11 +31,15 @@ class PressLabel : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QPoint Client(const QPointF& local) const;
   std::vector<QPixmap> images_;
   int shown_ = -1;
+  bool pressable_ = false;
 };
 
 }  // namespace corvane

@@ -37,10 +37,7 @@ class SkinPartAccessible : public QAccessibleWidget, public QAccessibleValueInte
   }
   void doAction(const QString& action) override {
     if (role() != QAccessible::Button || action != pressAction()) return QAccessibleWidget::doAction(action);
-    auto* label = static_cast<PressLabel*>(widget());
-    const QPoint centre = label->rect().center();
-    emit label->pressed(label->mapTo(label->window(), centre), centre);
-    emit label->released(label->mapTo(label->window(), centre));
+    static_cast<PressLabel*>(widget())->Press();
   }
 
   QVariant currentValue() const override { return Slider() ? Slider()->value() : QVariant(); }
@@ -67,6 +64,7 @@ QAccessibleInterface* SkinFactory(const QString& key, QObject* object) {
 
 void MakeAccessibleButton(PressLabel* label, const QString& name, const QString& description) {
   label->setProperty(kPartProperty, static_cast<int>(QAccessible::Button));
+  label->SetTabStop(true);
   label->setAccessibleName(name);
   label->setAccessibleDescription(description);
 }
@@ -75,6 +73,7 @@ void MakeAccessibleSlider(PressLabel* track, const QString& name, AccessibleSlid
   track->setProperty(kPartProperty, static_cast<int>(QAccessible::Slider));
   track->setProperty("corvaneSkinSlider",
                      QVariant::fromValue(std::shared_ptr<const AccessibleSlider>(std::make_shared<AccessibleSlider>(std::move(slider)))));
+  track->SetTabStop(false);  // the arrow keys move it, as they do anywhere in the window
   track->setAccessibleName(name);
 }
 
