@@ -25,6 +25,11 @@ for dialog in "o:Options" "p:Practice" "m:Meter Constructor" "e:Export" "d:Diary
   xdotool key Escape
   sleep 0.3
 done
+# The presets window has no key: the PRESET button.
+xdotool mousemove --window "$window" 31 109 click 1
+/usr/bin/python3 "$TREE" window "User Presets"
+xdotool key Escape
+sleep 0.3
 close_program
 SESSION
 export TREE="$(dirname "$(readlink -f "$0")")/accessible_tree.py" SDL_AUDIODRIVER=dummy

@@ -70,6 +70,7 @@ void TfrmOrganizePresets::CreateControls() {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   ListView1 = Named(new QTreeView, "ListView1");
+  ListView1->setAccessibleName(QStringLiteral("Presets"));
   ListView1->setModel(model_.get());
   ListView1->setRootIsDecorated(false);
   ListView1->setUniformRowHeights(true);  // thousands of rows stay quick
@@ -100,6 +101,8 @@ void TfrmOrganizePresets::CreateControls() {
   edtSearch->setMaximumWidth(110);
   searchButton_ = edtSearch->addAction(SearchIcon(false), QLineEdit::TrailingPosition);
   searchButton_->setObjectName(QStringLiteral("edtSearchRightButton"));
+  searchButton_->setText(QStringLiteral("Search"));  // its button's name for screen readers
+  edtSearch->setAccessibleName(QStringLiteral("Search name"));
   panel->addWidget(edtSearch);
   panel->addStretch();
   bbtnOK = Named(new QPushButton(QStringLiteral("Close")), "bbtnOK");
