@@ -400,7 +400,7 @@ void TfrmMain::VolumeChanged() {
 
 void TfrmMain::TransportChanged(bool running) {
   Image5->ShowImage(running ? 1 : 0);
-  AnnounceName(Image5, running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+  Image5->setAccessibleName(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
 }
 
 void TfrmMain::RhythmChanged(RhythmSource source) {

@@ -61,7 +61,6 @@ QAccessibleInterface* SkinFactory(const QString& key, QObject* object) {
 
 }  // namespace
 
-
 void MakeAccessibleButton(PressLabel* label, const QString& name, const QString& description) {
   label->setProperty(kPartProperty, static_cast<int>(QAccessible::Button));
   label->SetTabStop(true);
@@ -83,11 +82,6 @@ void AnnounceValue(PressLabel* track) {
   if (!slider) return;
   QAccessibleValueChangeEvent event(track, slider->value());
   QAccessible::updateAccessibility(&event);
-}
-
-void AnnounceName(PressLabel* label, const QString& name) {
-  if (label->accessibleName() == name) return;
-  label->setAccessibleName(name);  // Qt tells assistive technology itself
 }
 
 void InstallSkinAccessibility() {

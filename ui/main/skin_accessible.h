@@ -20,9 +20,9 @@ struct AccessibleSlider {
 // presses (pressed, then released at its centre) when asked to.
 void MakeAccessibleButton(PressLabel* label, const QString& name, const QString& description = {});
 void MakeAccessibleSlider(PressLabel* track, const QString& name, AccessibleSlider slider);
-// Tells assistive technology that a slider's value or a button's name changed.
+// Tells assistive technology that a slider's value changed (a changed
+// accessible name Qt tells by itself).
 void AnnounceValue(PressLabel* track);
-void AnnounceName(PressLabel* label, const QString& name);
 
 void InstallSkinAccessibility();
 
