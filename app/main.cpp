@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLocale>
 
 #include "corvane_version.h"
 #include "base/app_paths.h"
@@ -17,6 +18,7 @@
 #include "platform/portal_hot_key.h"
 #include "platform/x11_hot_key.h"
 #include "settings/settings_store.h"
+#include "ui/common/translations.h"
 #include "ui/common/user_prompts.h"
 #include "ui/main/ending_signals.h"
 #include "ui/main/gamepad_poller.h"
@@ -54,6 +56,7 @@ int main(int argc, char* argv[]) {
   // to the X server (two thread wake-ups 31 times a second).
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
+  InstallTranslations(app, QLocale());  // the language of every text from here on
   QApplication::setApplicationName(QStringLiteral("corvane-metronome"));
   QApplication::setApplicationDisplayName(kAppTitle);
   QApplication::setApplicationVersion(QString::fromLatin1(kVersion));

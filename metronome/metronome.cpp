@@ -249,9 +249,4 @@ void Metronome::ApplyPractice(const PracticeSettings& values, SettingsStore& sto
   SavePracticeSettings(values, store);
 }
 
-std::string Metronome::PracticeDiaryLine(int year, int month, int day) const {
-  const Rhythm rhythm = Settings().rhythm.Get();
-  return DiaryLine(year, month, day, practiceLog_, MeterFormula(rhythm.meter, rhythm.divisor));
-}
-
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "base/translatable.h"
 #include "engine/engine_settings.h"
 #include "engine/transport.h"
 #include "metronome/practice_log.h"
@@ -53,7 +54,8 @@ class MetronomeView {
 
 class Metronome {
  public:
-  static constexpr const char* kNoDevice = "The device has not been initialized. No sound.";
+  static constexpr const char* kNoDevice =
+      CORVANE_TRANSLATABLE("Metronome", "The device has not been initialized. No sound.");
 
   Metronome(AudioEngine& engine, UiSettings& ui);
   ~Metronome();
@@ -130,7 +132,6 @@ class Metronome {
   void ApplyPractice(const PracticeSettings& values, SettingsStore& store);
   const PracticeLog& Practice() const { return practiceLog_; }
   void SetPracticeClock(std::function<int64_t()> clock) { practiceClock_ = std::move(clock); }
-  std::string PracticeDiaryLine(int year, int month, int day) const;
   void PracticeLineAdded() { practiceLog_.Clear(); }
 
  private:

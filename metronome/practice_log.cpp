@@ -44,13 +44,4 @@ std::string TempoRangeText(const PracticeLog& log) {
   return slowest == fastest ? slowest : slowest + "\u2013" + fastest;
 }
 
-std::string DiaryLine(int year, int month, int day, const PracticeLog& log, const std::string& meter) {
-  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::string line = std::to_string(day) + " " + kMonths[std::clamp(month, 1, 12) - 1] + " " + std::to_string(year) +
-                     ", " + std::to_string(MinutesPlayed(log)) + " min, " + TempoRangeText(log) + " BPM";
-  if (!meter.empty()) line += ", " + meter;
-  return line;
-}
-
 }  // namespace corvane

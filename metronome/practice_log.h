@@ -1,7 +1,6 @@
 #pragma once
 // The practice log: how long the metronome has played since the session's
-// first start (or since the last diary entry) and over which tempos, and the
-// diary line that sums it up.
+// first start (or since the last diary entry) and over which tempos.
 #include <cstdint>
 #include <string>
 
@@ -28,11 +27,6 @@ class PracticeLog {
   int64_t playedMs_ = 0;
   double slowest_ = 0, fastest_ = 0;  // 0: no tempo yet
 };
-
-// "11 Dec 2026, 25 min, 96–120 BPM, 2+2+3/2": the date, the minutes played
-// (rounded, at least 1), the tempo range (one tempo when it never changed)
-// and the meter as the display shows it.
-std::string DiaryLine(int year, int month, int day, const PracticeLog& log, const std::string& meter);
 
 // The minutes played, rounded, at least 1.
 int64_t MinutesPlayed(const PracticeLog& log);

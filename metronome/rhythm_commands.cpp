@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/translatable.h"
 #include "engine/engine_settings.h"
 
 namespace corvane {
@@ -25,28 +26,28 @@ constexpr std::array kCommands{
     RhythmCommandInfo{C::Beats6, "actSetBeats6", G::Beats, "", "Xxxxxx", 1, none},
     RhythmCommandInfo{C::Beats7, "actSetBeats7", G::Beats, "", "XxxxXxx", 1, none},
     RhythmCommandInfo{C::Beats8, "actSetBeats8", G::Beats, "", "Xxxxxxxx", 1, none},
-    RhythmCommandInfo{C::SubsNone, "actSetSubsNone", G::Subdivisions, "None", none, 0, ""},
-    RhythmCommandInfo{C::SubsSingle, "actSetSubSingle", G::Subdivisions, "Single", none, 0, "s"},
-    RhythmCommandInfo{C::SubsDuple, "actSetSubsDuple", G::Subdivisions, "Duple", none, 0, "ss"},
-    RhythmCommandInfo{C::SubsTriple, "actSetSubsTriple", G::Subdivisions, "Triple", none, 0, "sss"},
-    RhythmCommandInfo{C::SubsQuadruple, "actSetSubsQuadruple", G::Subdivisions, "Quadruple", none, 0, "ssss"},
-    RhythmCommandInfo{C::SubsQuintuple, "actQuintuple", G::Subdivisions, "Quintuple", none, 0, "sssss"},
-    RhythmCommandInfo{C::SubsSextuple, "actSextuple", G::Subdivisions, "Sextuple", none, 0, "ssssss"},
-    RhythmCommandInfo{C::SubsSeptuple, "actSeptuple", G::Subdivisions, "Septuple", none, 0, "sssssss"},
-    RhythmCommandInfo{C::SubsShuffle, "actSetSubsShuffle", G::Subdivisions, "Triple 3th", none, 0, "s_s"},
-    RhythmCommandInfo{C::SubsQuad4th, "actSetSubsQuad4th", G::Subdivisions, "Quadruple 4th", none, 0, "s__s"},
+    RhythmCommandInfo{C::SubsNone, "actSetSubsNone", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "None"), none, 0, ""},
+    RhythmCommandInfo{C::SubsSingle, "actSetSubSingle", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "Single"), none, 0, "s"},
+    RhythmCommandInfo{C::SubsDuple, "actSetSubsDuple", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "Duple"), none, 0, "ss"},
+    RhythmCommandInfo{C::SubsTriple, "actSetSubsTriple", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "Triple"), none, 0, "sss"},
+    RhythmCommandInfo{C::SubsQuadruple, "actSetSubsQuadruple", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "Quadruple"), none, 0, "ssss"},
+    RhythmCommandInfo{C::SubsQuintuple, "actQuintuple", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "Quintuple"), none, 0, "sssss"},
+    RhythmCommandInfo{C::SubsSextuple, "actSextuple", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "Sextuple"), none, 0, "ssssss"},
+    RhythmCommandInfo{C::SubsSeptuple, "actSeptuple", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "Septuple"), none, 0, "sssssss"},
+    RhythmCommandInfo{C::SubsShuffle, "actSetSubsShuffle", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "Triple 3th"), none, 0, "s_s"},
+    RhythmCommandInfo{C::SubsQuad4th, "actSetSubsQuad4th", G::Subdivisions, CORVANE_TRANSLATABLE("RhythmCommands", "Quadruple 4th"), none, 0, "s__s"},
     RhythmCommandInfo{C::SubsOctuple, "actOctuple", G::Subdivisions, "", none, 0, "ssssssss"},
-    RhythmCommandInfo{C::SonClave32, "mniSonclave32Click", G::LatinStyles, "Son clave 3-2 ", "x__x__x___x_x___", 2, ""},
-    RhythmCommandInfo{C::SonClave23, "mniSonclave23Click", G::LatinStyles, "Son clave 2-3", "__x_x___x__x__x_", 2, ""},
-    RhythmCommandInfo{C::RumbaClave32, "mniRumbaclaveClick", G::LatinStyles, "Rumba clave 3-2", "x__x___x__x_x___", 2, ""},
-    RhythmCommandInfo{C::RumbaClave23, "mniRumbaclave23Click", G::LatinStyles, "Rumba clave 2-3", "__x_x___x__x___x", 2, ""},
-    RhythmCommandInfo{C::AfroClave68, "mniN68AfroclaveClick", G::LatinStyles, "6/8 Afro clave", "x_x_x__x_x__", 3, ""},
-    RhythmCommandInfo{C::Merengue, "mniMerengueClick", G::LatinStyles, "Merengue", "X__x__x_", 2, ""},
-    RhythmCommandInfo{C::BossaNovaClave, "mniBossaNovaclaveClick", G::LatinStyles, "Bossa Nova clave", "x__x__x___x__x__", 2, ""},
-    RhythmCommandInfo{C::Samba, "mniSambaClick", G::LatinStyles, "Samba", "X__xx__x", 4, ""},
-    RhythmCommandInfo{C::Tango, "mniTangoClick", G::LatinStyles, "Tango", "X__xx_x_", 2, ""},
-    RhythmCommandInfo{C::FlamencoSolea, "mniFlamencoSoleaClick", G::FlamencoStyles, "Sole\xC3\xA1", "__X__X_X_X_X", 3, "sss"},
-    RhythmCommandInfo{C::FlamencoSeguiriya, "mniFlamencoSeguiriyaClick", G::FlamencoStyles, "Seguiriya", "X_X_X__X__X_", 3, "sss"},
+    RhythmCommandInfo{C::SonClave32, "mniSonclave32Click", G::LatinStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Son clave 3-2 "), "x__x__x___x_x___", 2, ""},
+    RhythmCommandInfo{C::SonClave23, "mniSonclave23Click", G::LatinStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Son clave 2-3"), "__x_x___x__x__x_", 2, ""},
+    RhythmCommandInfo{C::RumbaClave32, "mniRumbaclaveClick", G::LatinStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Rumba clave 3-2"), "x__x___x__x_x___", 2, ""},
+    RhythmCommandInfo{C::RumbaClave23, "mniRumbaclave23Click", G::LatinStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Rumba clave 2-3"), "__x_x___x__x___x", 2, ""},
+    RhythmCommandInfo{C::AfroClave68, "mniN68AfroclaveClick", G::LatinStyles, CORVANE_TRANSLATABLE("RhythmCommands", "6/8 Afro clave"), "x_x_x__x_x__", 3, ""},
+    RhythmCommandInfo{C::Merengue, "mniMerengueClick", G::LatinStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Merengue"), "X__x__x_", 2, ""},
+    RhythmCommandInfo{C::BossaNovaClave, "mniBossaNovaclaveClick", G::LatinStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Bossa Nova clave"), "x__x__x___x__x__", 2, ""},
+    RhythmCommandInfo{C::Samba, "mniSambaClick", G::LatinStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Samba"), "X__xx__x", 4, ""},
+    RhythmCommandInfo{C::Tango, "mniTangoClick", G::LatinStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Tango"), "X__xx_x_", 2, ""},
+    RhythmCommandInfo{C::FlamencoSolea, "mniFlamencoSoleaClick", G::FlamencoStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Sole\xC3\xA1"), "__X__X_X_X_X", 3, "sss"},
+    RhythmCommandInfo{C::FlamencoSeguiriya, "mniFlamencoSeguiriyaClick", G::FlamencoStyles, CORVANE_TRANSLATABLE("RhythmCommands", "Seguiriya"), "X_X_X__X__X_", 3, "sss"},
 };
 
 }  // namespace

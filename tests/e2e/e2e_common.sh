@@ -12,6 +12,8 @@ fi
 mkdir -p "$work/config/Corvane Software" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+# The checks read English texts and numbers, whatever the machine's language.
+export LANG=C.UTF-8 LC_ALL= LANGUAGE=
 settings="$work/config/Corvane Software/Metronome.reg"
 
 # Settings the program starts with: no tip window (it would take the first

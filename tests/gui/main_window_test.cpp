@@ -642,7 +642,7 @@ class MainWindowTest : public WindowTest {
     QFETCH(bool, sound1Valid);
     QCOMPARE(program->engine->Sounds().Valid(SoundSlot::Sound1), sound1Valid);
     // The options show the outcome, and open modal while a sound is unusable.
-    QCOMPARE(Option<QComboBox>("cmbDownBeatfilename")->currentText(), sound1Valid ? sound1File : kSelectSound);
+    QCOMPARE(Option<QComboBox>("cmbDownBeatfilename")->currentText(), sound1Valid ? sound1File : SelectSoundText());
     QCOMPARE(modal, sound1Valid ? nullptr : static_cast<QWidget*>(program->options.get()));
     QVERIFY(!program->options->isVisible());
   }

@@ -338,9 +338,9 @@ class OptionsTest : public WindowTest {
     QCOMPARE(M().Ui().colorTapped, 0x0A0B0Cu);
     QVERIFY(M().Ui().tapPrecision == TapPrecision::Fractional);
     QCOMPARE(QString::fromStdString(M().Ui().framesPerSecond), QString("24"));
-    dialog.SetSoundComboText(1, kSelectSound);  // the start-up check, before any show
+    dialog.SetSoundComboText(1, SelectSoundText());  // the start-up check, before any show
     dialog.EnsurePages();
-    QCOMPARE(FindControl<SoundCombo>(&dialog, "cmbBeatfilename")->currentText(), kSelectSound);
+    QCOMPARE(FindControl<SoundCombo>(&dialog, "cmbBeatfilename")->currentText(), SelectSoundText());
     QCOMPARE(FindControl<QSlider>(&dialog, "trkbBufferSize")->value(), 3);
     QCOMPARE(FindControl<QSlider>(&dialog, "trkbarFlashSpeed")->value(), 70);
     QVERIFY(FindControl<QRadioButton>(&dialog, "rbAnimatorModeOn")->isChecked());

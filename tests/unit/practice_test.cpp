@@ -319,7 +319,7 @@ TEST(PracticeRender, ToolsOffPlayExactlyAsWithout) {
   EXPECT_EQ(a.events, b.events);
 }
 
-TEST(PracticeLogTest, DiaryLineSumsUpTheSession) {
+TEST(PracticeLogTest, SumsUpTheSession) {
   PracticeLog log;
   log.Started(0, 96);
   log.TempoPlayed(104);
@@ -329,7 +329,8 @@ TEST(PracticeLogTest, DiaryLineSumsUpTheSession) {
   log.Started(20 * 60000, 120);
   log.Stopped(35 * 60000 - 20000);
   EXPECT_TRUE(log.WorthALine());
-  EXPECT_EQ(DiaryLine(2026, 12, 11, log, "2+2+3/2"), "11 Dec 2026, 25 min, 96\u2013120 BPM, 2+2+3/2");
+  EXPECT_EQ(MinutesPlayed(log), 25);
+  EXPECT_EQ(TempoRangeText(log), "96\u2013120");
 
   PracticeLog one;
   one.Started(0, 92.5);
@@ -338,7 +339,8 @@ TEST(PracticeLogTest, DiaryLineSumsUpTheSession) {
   one.Started(100000, 92.5);
   one.Stopped(100001);
   EXPECT_TRUE(one.WorthALine());
-  EXPECT_EQ(DiaryLine(2027, 1, 2, one, "4/4"), "2 Jan 2027, 1 min, 92.5 BPM, 4/4");
+  EXPECT_EQ(MinutesPlayed(one), 1);
+  EXPECT_EQ(TempoRangeText(one), "92.5");
 }
 
 }  // namespace

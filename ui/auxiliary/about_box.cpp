@@ -51,14 +51,14 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowTitle
   lnklblWebsite->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(kWebsite));
   lnklblWebsite->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(lnklblWebsite, &QLabel::linkActivated, this, [](const QString& link) { OpenWithShell(QUrl(link)); });
-  Label5 = new QLabel(QStringLiteral("Made by Corvane Software."), this);
+  Label5 = new QLabel(tr("Made by Corvane Software."), this);
   Label5->setObjectName(QStringLiteral("Label5"));
   Label5->setGeometry(10, 124, 180, 16);
   Label5->setWordWrap(false);
   QFont small = Tahoma12();
   small.setPixelSize(10);
   Label5->setFont(small);
-  BitBtn1 = new QPushButton(QStringLiteral("Close"), this);
+  BitBtn1 = new QPushButton(tr("Close"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(196, 118, 66, 25);
   BitBtn1->setDefault(true);
@@ -67,7 +67,7 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowTitle
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {
-  lblVersion->setText(QStringLiteral("version ") + VersionLine(QString::fromLatin1(kVersion)));
+  lblVersion->setText(tr("version ") + VersionLine(QString::fromLatin1(kVersion)));
   if (QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
   QDialog::showEvent(event);
 }

@@ -65,7 +65,7 @@ QPixmap Calendar() {
 
 TfrmLogDialog::TfrmLogDialog(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmLogDialog"));
-  setWindowTitle(QStringLiteral("Diary"));
+  setWindowTitle(tr("Diary"));
   CreateControls();
   setMinimumSize(355, 295);  // the designed size, and the window may grow
   resize(460, 420);
@@ -90,17 +90,17 @@ void TfrmLogDialog::CreateControls() {
     toolbar->addWidget(b);
     return b;
   };
-  ToolButton1 = tool("ToolButton1", Glyph(QStringLiteral("B"), true, false), QStringLiteral("Bold (Ctrl+B)"));
-  ToolButton2 = tool("ToolButton2", Glyph(QStringLiteral("I"), false, true), QStringLiteral("Italic (Ctrl+I)"));
+  ToolButton1 = tool("ToolButton1", Glyph(tr("B"), true, false), tr("Bold (Ctrl+B)"));
+  ToolButton2 = tool("ToolButton2", Glyph(tr("I"), false, true), tr("Italic (Ctrl+I)"));
   ToolButton1->setCheckable(true);
   ToolButton2->setCheckable(true);
   toolbar->addSpacing(10);
-  ToolButton4 = tool("ToolButton4", Calendar(), QStringLiteral("Add today's date"));
+  ToolButton4 = tool("ToolButton4", Calendar(), tr("Add today's date"));
   toolbar->addStretch();
   layout->addLayout(toolbar);
 
   RichEdit = Named(new QTextEdit, "RichEdit");
-  RichEdit->setAccessibleName(QStringLiteral("Diary"));
+  RichEdit->setAccessibleName(tr("Diary"));
   RichEdit->setAcceptRichText(false);  // pasted text takes the diary's look
   RichEdit->setLineWrapMode(QTextEdit::WidgetWidth);
   RichEdit->setTabChangesFocus(false);
@@ -113,7 +113,7 @@ void TfrmLogDialog::CreateControls() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  BitBtn1 = Named(new QPushButton(QStringLiteral("OK")), "BitBtn1");
+  BitBtn1 = Named(new QPushButton(tr("OK")), "BitBtn1");
   BitBtn1->setDefault(false);  // Enter makes a new line in the text
   BitBtn1->setAutoDefault(false);
   buttons->addWidget(BitBtn1);
@@ -161,7 +161,7 @@ void TfrmLogDialog::Show(const DiaryRead& read) {
       RichEdit->setPlainText(text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(read.text) : text);
       keepBadCopy_ = true;
       ShowMessage({this, kAppTitle,
-                   QStringLiteral("The diary \"%1\" could not be read as rich text. It is shown as plain text; when it "
+                   tr("The diary \"%1\" could not be read as rich text. It is shown as plain text; when it "
                                   "is saved, the file as it was is kept beside it, with the date in its name and \".bad\" "
                                   "at the end.")
                        .arg(file),
@@ -170,7 +170,7 @@ void TfrmLogDialog::Show(const DiaryRead& read) {
     }
     case DiaryRead::Status::CannotRead:
       ShowMessage({this, kAppTitle,
-                   QStringLiteral("The diary \"%1\" %2.\r\rIt is left as it is, and nothing is written to it.")
+                   tr("The diary \"%1\" %2.\r\rIt is left as it is, and nothing is written to it.")
                        .arg(file, QString::fromStdString(read.error)),
                    MsgIcon::Warning, MsgButtons::Ok});
       break;
@@ -206,7 +206,7 @@ bool TfrmLogDialog::Save() {
     RichEdit->document()->setModified(false);
     if (!saved.besideFile.empty()) {
       ShowMessage({this, kAppTitle,
-                   QStringLiteral("The diary was changed by another program while it was open here. Both are kept: "
+                   tr("The diary was changed by another program while it was open here. Both are kept: "
                                   "yours in \"%1\", the other one in \"%2\", which the diary shows now.")
                        .arg(QString::fromStdString(saved.besideFile.string()),
                             QString::fromStdString(diaryFile_->File().string())),
@@ -216,7 +216,7 @@ bool TfrmLogDialog::Save() {
     return true;
   }
   ShowMessage({this, kAppTitle,
-               QStringLiteral("The diary could not be saved:\r%1\r\rYour text is still in the diary window.")
+               tr("The diary could not be saved:\r%1\r\rYour text is still in the diary window.")
                    .arg(QString::fromStdString(error)),
                MsgIcon::Warning, MsgButtons::Ok});
   return false;
@@ -228,7 +228,7 @@ bool TfrmLogDialog::SaveOnExit() {
   std::string error;
   if (WriteFileAtomically(rescue, Rtf(), &error, 0600)) {
     ShowMessage({this, kAppTitle,
-                 QStringLiteral("The diary's changes were saved in \"%1\" instead.").arg(QString::fromStdString(rescue.string())),
+                 tr("The diary's changes were saved in \"%1\" instead.").arg(QString::fromStdString(rescue.string())),
                  MsgIcon::Information, MsgButtons::Ok});
     return true;
   }
@@ -237,7 +237,7 @@ bool TfrmLogDialog::SaveOnExit() {
   show();
   raise();
   return ShowMessage({this, kAppTitle,
-                      QStringLiteral("The diary's changes could not be saved anywhere: not in the data folder, and not "
+                      tr("The diary's changes could not be saved anywhere: not in the data folder, and not "
                                      "as \"%1\" (%2).\r\rClose the program all the same, and lose them?")
                           .arg(QString::fromStdString(rescue.string()), QString::fromStdString(error)),
                       MsgIcon::Warning, MsgButtons::YesNo}) == MsgAnswer::Yes;

@@ -22,7 +22,7 @@ QDoubleSpinBox* TempoBox(const char* name) {
   auto* box = Named(new QDoubleSpinBox, name);
   box->setRange(kMinTempo, kMaxTempo);
   box->setDecimals(1);
-  box->setSuffix(QStringLiteral(" BPM"));
+  box->setSuffix(TfrmPractice::tr(" BPM"));
   return box;
 }
 
@@ -36,7 +36,7 @@ QSpinBox* CountBox(const char* name, int lo, int hi, const QString& suffix = {})
 // "1 bar", "2 bars".
 QSpinBox* BarsBox(const char* name) {
   auto* box = CountBox(name, 1, practice_limits::kMaxGapBars);
-  auto suffix = [box](int n) { box->setSuffix(n == 1 ? QStringLiteral(" bar") : QStringLiteral(" bars")); };
+  auto suffix = [box](int n) { box->setSuffix(n == 1 ? TfrmPractice::tr(" bar") : TfrmPractice::tr(" bars")); };
   QObject::connect(box, &QSpinBox::valueChanged, box, suffix);
   suffix(box->value());
   return box;
@@ -46,14 +46,14 @@ QSpinBox* BarsBox(const char* name) {
 
 TfrmPractice::TfrmPractice(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmPractice"));
-  setWindowTitle(QStringLiteral("Practice"));
+  setWindowTitle(tr("Practice"));
   setFont(CompactDialogFont());
   CreateControls();
   setFixedSize(sizeHint().expandedTo(QSize(401, 0)));
 }
 
 void TfrmPractice::CreateControls() {
-  chkTrainer = Named(new QCheckBox(QStringLiteral("Change the tempo by itself, on the first beat of a bar")), "chkTrainer");
+  chkTrainer = Named(new QCheckBox(tr("Change the tempo by itself, on the first beat of a bar")), "chkTrainer");
   spnStart = TempoBox("spnStart");
   spnTarget = TempoBox("spnTarget");
   spnStep = Named(new QDoubleSpinBox, "spnStep");
@@ -62,48 +62,48 @@ void TfrmPractice::CreateControls() {
   spnStep->setPrefix(QStringLiteral("\u00B1"));
   spnEvery = CountBox("spnEvery", 1, practice_limits::kMaxEvery);
   cmbEveryUnit = Named(new QComboBox, "cmbEveryUnit");
-  cmbEveryUnit->addItems({QStringLiteral("bars"), QStringLiteral("seconds")});
+  cmbEveryUnit->addItems({tr("bars"), tr("seconds")});
   cmbAtTarget = Named(new QComboBox, "cmbAtTarget");
-  cmbAtTarget->addItems({QStringLiteral("then hold the target"), QStringLiteral("then start over")});
+  cmbAtTarget->addItems({tr("then hold the target"), tr("then start over")});
   auto* trainer = new QGridLayout;
   trainer->addWidget(chkTrainer, 0, 0, 1, 4);
-  trainer->addWidget(new QLabel(QStringLiteral("From")), 1, 0);
+  trainer->addWidget(new QLabel(tr("From")), 1, 0);
   trainer->addWidget(spnStart, 1, 1);
-  trainer->addWidget(new QLabel(QStringLiteral("to")), 1, 2);
+  trainer->addWidget(new QLabel(tr("to")), 1, 2);
   trainer->addWidget(spnTarget, 1, 3);
-  trainer->addWidget(new QLabel(QStringLiteral("Step")), 2, 0);
+  trainer->addWidget(new QLabel(tr("Step")), 2, 0);
   trainer->addWidget(spnStep, 2, 1);
-  trainer->addWidget(new QLabel(QStringLiteral("every")), 2, 2);
+  trainer->addWidget(new QLabel(tr("every")), 2, 2);
   auto* every = new QHBoxLayout;
   every->addWidget(spnEvery);
   every->addWidget(cmbEveryUnit);
   trainer->addLayout(every, 2, 3);
   trainer->addWidget(cmbAtTarget, 3, 1, 1, 3);
 
-  chkGap = Named(new QCheckBox(QStringLiteral("Gap click: play")), "chkGap");
+  chkGap = Named(new QCheckBox(tr("Gap click: play")), "chkGap");
   spnGapPlay = BarsBox("spnGapPlay");
   spnGapMute = BarsBox("spnGapMute");
-  spnMuteChance = CountBox("spnMuteChance", 0, 100, QStringLiteral(" %"));
-  chkShowMuted = Named(new QCheckBox(QStringLiteral("Show muted beats on the display and the flasher")), "chkShowMuted");
+  spnMuteChance = CountBox("spnMuteChance", 0, 100, tr(" %"));
+  chkShowMuted = Named(new QCheckBox(tr("Show muted beats on the display and the flasher")), "chkShowMuted");
   auto* gap = new QGridLayout;
   gap->addWidget(chkGap, 0, 0);
   gap->addWidget(spnGapPlay, 0, 1);
-  gap->addWidget(new QLabel(QStringLiteral("then mute")), 0, 2);
+  gap->addWidget(new QLabel(tr("then mute")), 0, 2);
   gap->addWidget(spnGapMute, 0, 3);
-  gap->addWidget(new QLabel(QStringLiteral("Mute beats at random:")), 1, 0);
+  gap->addWidget(new QLabel(tr("Mute beats at random:")), 1, 0);
   gap->addWidget(spnMuteChance, 1, 1);
   gap->addWidget(chkShowMuted, 2, 0, 1, 4);
 
   cmbCountIn = Named(new QComboBox, "cmbCountIn");
-  cmbCountIn->addItems({QStringLiteral("None"), QStringLiteral("1 bar"), QStringLiteral("2 bars")});
+  cmbCountIn->addItems({tr("None"), tr("1 bar"), tr("2 bars")});
   auto* countIn = new QHBoxLayout;
-  countIn->addWidget(new QLabel(QStringLiteral("Before the rhythm, accents on every beat:")));
+  countIn->addWidget(new QLabel(tr("Before the rhythm, accents on every beat:")));
   countIn->addWidget(cmbCountIn);
   countIn->addStretch();
 
-  btnOK = Named(new QPushButton(QStringLiteral("OK")), "btnOK");
+  btnOK = Named(new QPushButton(tr("OK")), "btnOK");
   btnOK->setDefault(true);
-  btnCancel = Named(new QPushButton(QStringLiteral("Cancel")), "btnCancel");
+  btnCancel = Named(new QPushButton(tr("Cancel")), "btnCancel");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(btnOK);
@@ -112,9 +112,9 @@ void TfrmPractice::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
-  layout->addWidget(DialogGroup(QStringLiteral("Speed trainer"), trainer));
-  layout->addWidget(DialogGroup(QStringLiteral("Gap and mute"), gap));
-  layout->addWidget(DialogGroup(QStringLiteral("Count-in"), countIn));
+  layout->addWidget(DialogGroup(tr("Speed trainer"), trainer));
+  layout->addWidget(DialogGroup(tr("Gap and mute"), gap));
+  layout->addWidget(DialogGroup(tr("Count-in"), countIn));
   layout->addLayout(buttons);
 
   connect(chkTrainer, &QCheckBox::toggled, this, [this] { EnableControls(); });

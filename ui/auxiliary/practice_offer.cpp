@@ -16,14 +16,14 @@ PracticeOffer::PracticeOffer(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::Fram
   setFont(CompactDialogFont());
   lblSummary = new QLabel(this);
   lblSummary->setObjectName(QStringLiteral("lblSummary"));
-  btnAddToDiary = new QPushButton(QStringLiteral("Add to diary"), this);
+  btnAddToDiary = new QPushButton(tr("Add to diary"), this);
   btnAddToDiary->setObjectName(QStringLiteral("btnAddToDiary"));
   btnAddToDiary->setFocusPolicy(Qt::NoFocus);
   btnDismiss = new QToolButton(this);
   btnDismiss->setObjectName(QStringLiteral("btnDismiss"));
   btnDismiss->setText(QStringLiteral("\u00D7"));
   btnDismiss->setAutoRaise(true);
-  btnDismiss->setToolTip(QStringLiteral("Not now"));
+  btnDismiss->setToolTip(tr("Not now"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(8, 3, 3, 3);
   layout->addWidget(lblSummary, 1);

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <sstream>
 
 #include "base/app_paths.h"
@@ -12,6 +13,7 @@
 #include "settings/settings_store.h"
 #include "base/user_file.h"
 #include "auxiliary/tips.h"
+#include "ui/common/translations.h"
 
 namespace corvane {
 
@@ -35,7 +37,7 @@ QFont Sized(const char* family, int pixels, bool bold = false) {
 TfrmTipOfTheDay::TfrmTipOfTheDay(SettingsStore& store, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), store_(store) {
   setObjectName(QStringLiteral("frmTipOfTheDay"));
-  setWindowTitle(QStringLiteral("Corvane Metronome - Tip Of The Day"));
+  setWindowTitle(tr("Corvane Metronome - Tip Of The Day"));
   setFixedSize(284, 135);
   setFont(Sized("Tahoma", 12));
   setAutoFillBackground(true);
@@ -50,21 +52,27 @@ TfrmTipOfTheDay::TfrmTipOfTheDay(SettingsStore& store, QWidget* owner)
   pnl1->setAutoFillBackground(true);
   lblTipText = new QLabel(this);
   lblTipText->setObjectName(QStringLiteral("lblTipText"));
-  lblTipText->setGeometry(10, 36, 265, 49);
+  lblTipText->setGeometry(10, 36, 265, 62);  // four lines, above the buttons
   lblTipText->setWordWrap(true);
   lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblTipText->setFont(Sized("Tahoma", 12));
-  chkShowOnStartup = new QCheckBox(QStringLiteral("Show On Startup"), this);
+  chkShowOnStartup = new QCheckBox(tr("Show On Startup"), this);
   chkShowOnStartup->setObjectName(QStringLiteral("chkShowOnStartup"));
   chkShowOnStartup->setGeometry(10, 102, 120, 22);
   chkShowOnStartup->setChecked(true);
-  btnNext = new QPushButton(QStringLiteral("Next"), this);
+  btnNext = new QPushButton(tr("Next"), this);
   btnNext->setObjectName(QStringLiteral("btnNext"));
   btnNext->setGeometry(134, 100, 68, 25);
-  btnOK = new QPushButton(QStringLiteral("Close"), this);
+  btnOK = new QPushButton(tr("Close"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(208, 100, 68, 25);
   btnOK->setDefault(true);
+  // The buttons keep their place at the right, as wide as their captions need;
+  // the check box has the room left of them.
+  const auto widthFor = [](const QPushButton* b) { return std::max(60, b->fontMetrics().horizontalAdvance(b->text()) + 16); };
+  btnOK->setGeometry(276 - widthFor(btnOK), 100, widthFor(btnOK), 25);
+  btnNext->setGeometry(btnOK->x() - 6 - widthFor(btnNext), 100, widthFor(btnNext), 25);
+  chkShowOnStartup->setGeometry(10, 102, btnNext->x() - 14, 22);
   connect(btnNext, &QPushButton::clicked, this, [this] { ShowTip(currentTip_); });
   connect(btnOK, &QPushButton::clicked, this, &QDialog::reject);  // "Close", as Esc
 
@@ -73,10 +81,13 @@ TfrmTipOfTheDay::TfrmTipOfTheDay(SettingsStore& store, QWidget* owner)
 }
 
 void TfrmTipOfTheDay::ShowTip(int n) {
-  const FileRead tips = ReadUserFile("tips.txt", MiB(1));
+  // In the user's language when they were translated, else in English.
+  const std::string name =
+      FileInUserLanguage(QDir::current(), QStringLiteral("tips"), QStringLiteral("txt"), locale()).toStdString();
+  const FileRead tips = ReadUserFile(name, MiB(1));
   if (!tips.Ok()) {
     // Said once per start; the window then stays away rather than show nothing.
-    DebugStr("Cannot read the tips file tips.txt; no tips are shown.");
+    DebugStr("Cannot read the tips file " + name + "; no tips are shown.");
     available_ = false;
     return;
   }
@@ -90,7 +101,7 @@ void TfrmTipOfTheDay::ShowTip(int n) {
   std::istringstream file(tips.bytes);
   const TipRead tip = ReadTip(file, n);
   currentTip_ = tip.next;
-  lblTipHead->setText(QStringLiteral("Tip %1").arg(n));
+  lblTipHead->setText(tr("Tip %1").arg(n));
   lblTipHead->adjustSize();
   pnl1->move(lblTipHead->geometry().right() + 8, pnl1->y());
   lblTipText->setText(QString::fromStdString(tip.text));

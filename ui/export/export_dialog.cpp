@@ -40,7 +40,7 @@ BarShape CurrentBar(const EngineSettings& s) {
 
 TfrmExport::TfrmExport(Metronome& metronome, QWidget* parent) : QDialog(parent), metronome_(metronome) {
   setObjectName(QStringLiteral("frmExport"));
-  setWindowTitle(QStringLiteral("Export"));
+  setWindowTitle(tr("Export"));
   QFont tahoma(QStringLiteral("Tahoma"));
   tahoma.setPixelSize(11);
   setFont(tahoma);
@@ -56,38 +56,38 @@ void TfrmExport::CreateControls() {
   QFont large = font();
   large.setPixelSize(13);
 
-  auto* format = Named(new QGroupBox(QStringLiteral("File Format")), "rgrpFormat");
+  auto* format = Named(new QGroupBox(tr("File Format")), "rgrpFormat");
   format->setFont(large);
   auto* formatLayout = new QVBoxLayout(format);
-  rbWav = Named(new QRadioButton(QStringLiteral("Windows PCM Wave")), "rbWav");
-  rbMp3 = Named(new QRadioButton(QStringLiteral("MP3 (LAME, 128kb/s)")), "rbMp3");
+  rbWav = Named(new QRadioButton(tr("Windows PCM Wave")), "rbWav");
+  rbMp3 = Named(new QRadioButton(tr("MP3 (LAME, 128kb/s)")), "rbMp3");
   rbWav->setChecked(true);
   formatLayout->addWidget(rbWav);
   formatLayout->addWidget(rbMp3);
   formatLayout->addStretch();
   layout->addWidget(format, 0, 0);
 
-  auto* duration = Named(new QGroupBox(QStringLiteral("Duration")), "rgrpDurationKind");
+  auto* duration = Named(new QGroupBox(tr("Duration")), "rgrpDurationKind");
   duration->setFont(large);
   auto* durationLayout = new QGridLayout(duration);
-  rbOneBar = Named(new QRadioButton(QStringLiteral("One bar (loop-enabled)")), "rbOneBar");
-  rbBars = Named(new QRadioButton(QStringLiteral("Bars")), "rbBars");
-  rbTime = Named(new QRadioButton(QStringLiteral("Time (mm:ss)")), "rbTime");
+  rbOneBar = Named(new QRadioButton(tr("One bar (loop-enabled)")), "rbOneBar");
+  rbBars = Named(new QRadioButton(tr("Bars")), "rbBars");
+  rbTime = Named(new QRadioButton(tr("Time (mm:ss)")), "rbTime");
   rbOneBar->setChecked(true);
   durationLayout->addWidget(rbOneBar, 0, 0, 1, 3);
   durationLayout->addWidget(rbBars, 1, 0);
   updnBars = Named(new QSpinBox, "updnBars");
   updnBars->setRange(1, kMaxExportBars);
   updnBars->setFont(font());
-  updnBars->setAccessibleName(QStringLiteral("Bars"));
+  updnBars->setAccessibleName(tr("Bars"));
   if (auto* field = updnBars->findChild<QLineEdit*>()) {
     field->setObjectName(QStringLiteral("edtBars"));
-    field->setAccessibleName(QStringLiteral("Bars"));
+    field->setAccessibleName(tr("Bars"));
   }
   durationLayout->addWidget(updnBars, 1, 1, 1, 2);
   durationLayout->addWidget(rbTime, 2, 0);
   edtTime = Named(new TimeField(QStringLiteral("  :  ")), "edtTime");
-  edtTime->setAccessibleName(QStringLiteral("Time in minutes and seconds"));
+  edtTime->setAccessibleName(tr("Time in minutes and seconds"));
   edtTime->setFont(font());
   edtTime->setMaximumWidth(60);
   durationLayout->addWidget(edtTime, 2, 1);
@@ -97,7 +97,7 @@ void TfrmExport::CreateControls() {
   updnTimeDown = Named(new QToolButton, "updnTimeDown");
   for (QToolButton* b : {updnTimeUp, updnTimeDown}) {
     b->setArrowType(b == updnTimeUp ? Qt::UpArrow : Qt::DownArrow);
-    b->setAccessibleName(b == updnTimeUp ? QStringLiteral("Longer") : QStringLiteral("Shorter"));
+    b->setAccessibleName(b == updnTimeUp ? tr("Longer") : tr("Shorter"));
     b->setFixedSize(16, 11);
     b->setAutoRepeat(true);
     arrows->addWidget(b);
@@ -105,16 +105,16 @@ void TfrmExport::CreateControls() {
   durationLayout->addLayout(arrows, 2, 2, Qt::AlignLeft);
   layout->addWidget(duration, 0, 1);
 
-  Label2 = Named(new QLabel(QStringLiteral("Audio info: 44100 Hz, 16 bit")), "Label2");
+  Label2 = Named(new QLabel(tr("Audio info: 44100 Hz, 16 bit")), "Label2");
   QFont small = font();
   small.setPixelSize(9);
   Label2->setFont(small);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Label2);
   buttons->addStretch();
-  btnExport = Named(new QPushButton(QStringLiteral("Export")), "btnExport");
+  btnExport = Named(new QPushButton(tr("Export")), "btnExport");
   btnExport->setDefault(true);
-  BitBtn1 = Named(new QPushButton(QStringLiteral("Close")), "BitBtn1");
+  BitBtn1 = Named(new QPushButton(tr("Close")), "BitBtn1");
   buttons->addWidget(btnExport);
   buttons->addWidget(BitBtn1);
   layout->addLayout(buttons, 1, 0, 1, 2);
@@ -186,8 +186,8 @@ void TfrmExport::btnExportClick() {
   const bool mp3 = request.format == ExportFormat::Mp3;
   const QString proposed = QDir(lastFolder_).filePath(QStringLiteral("click") + QLocale().toString(bar.bpm, 'g', 15) +
                                                       (mp3 ? QStringLiteral(".mp3") : QStringLiteral(".wav")));
-  const QString filter = mp3 ? QStringLiteral("MP3 (*.mp3);;Windows PCM Wave (*.wav)")
-                             : QStringLiteral("Windows PCM Wave (*.wav);;MP3 (*.mp3)");
+  const QString filter = mp3 ? tr("MP3 (*.mp3);;Windows PCM Wave (*.wav)")
+                             : tr("Windows PCM Wave (*.wav);;MP3 (*.mp3)");
   const QString suffix = mp3 ? QStringLiteral("mp3") : QStringLiteral("wav");
   QString file = ChooseFile({this, FileDialogKind::Save, proposed, filter, {}, suffix});
   if (file.isEmpty()) return;  // the dialog stays open
@@ -196,7 +196,7 @@ void TfrmExport::btnExportClick() {
     // as typed, so ask again about the one that is written.
     file += QLatin1Char('.') + suffix;
     if (QFileInfo::exists(file) &&
-        ShowMessage({this, kAppTitle, QStringLiteral("%1 already exists.\rDo you want to replace it?").arg(file),
+        ShowMessage({this, kAppTitle, tr("%1 already exists.\rDo you want to replace it?").arg(file),
                      MsgIcon::Warning, MsgButtons::YesNo}) != MsgAnswer::Yes)
       return;
   }
@@ -215,7 +215,7 @@ void TfrmExport::btnExportClick() {
   }
   setEnabled(true);
   if (outcome.status == ExportOutcome::Status::Failed) {
-    ShowMessage({this, kAppTitle, QStringLiteral("The export to \"%1\" failed.\r%2").arg(file, QString::fromStdString(outcome.error)),
+    ShowMessage({this, kAppTitle, tr("The export to \"%1\" failed.\r%2").arg(file, QString::fromStdString(outcome.error)),
                  MsgIcon::Error, MsgButtons::Ok});
     return;  // the dialog stays open for another try
   }

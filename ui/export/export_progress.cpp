@@ -38,10 +38,10 @@ class ClickLabel : public QLabel {
 
 TfrmExportProcess::TfrmExportProcess(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmExportProcess"));
-  setWindowTitle(QStringLiteral("Export"));
+  setWindowTitle(tr("Export"));
   setFixedSize(260, 56);
   setModal(true);
-  Label1 = new QLabel(QStringLiteral("Please, wait..."), this);
+  Label1 = new QLabel(tr("Please, wait..."), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(93, 8);
   ProgressBar = new QProgressBar(this);
@@ -54,7 +54,7 @@ TfrmExportProcess::TfrmExportProcess(QWidget* owner) : QDialog(owner, Qt::Dialog
   Image1->setPixmap(Cross());
   Image1->setGeometry(237, 2, 16, 17);
   Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setToolTip(QStringLiteral("Cancel"));
+  Image1->setToolTip(tr("Cancel"));
   poll_ = new QTimer(this);
   poll_->setInterval(40);
   connect(poll_, &QTimer::timeout, this, [this] {

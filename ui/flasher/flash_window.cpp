@@ -25,7 +25,7 @@ constexpr int kEdge = 6;  // pixels at the border that resize instead of drag
 TfrmFlash::TfrmFlash(Metronome& metronome, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), metronome_(metronome) {
   setObjectName(QStringLiteral("frmFlash"));
-  setWindowTitle(QStringLiteral("Beat Flasher"));
+  setWindowTitle(tr("Beat Flasher"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(40, 40);
   resize(parent ? parent->width() : kSize, kSize);
@@ -35,18 +35,18 @@ TfrmFlash::TfrmFlash(Metronome& metronome, QWidget* parent)
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Flashinglight1 = PopupMenu1->addAction(QStringLiteral("Light"));
+  Flashinglight1 = PopupMenu1->addAction(tr("Light"));
   Flashinglight1->setObjectName(QStringLiteral("Flashinglight1"));
   Flashinglight1->setCheckable(true);
   Flashinglight1->setChecked(true);
-  Beatnumber1 = PopupMenu1->addAction(QStringLiteral("Beat number"));
+  Beatnumber1 = PopupMenu1->addAction(tr("Beat number"));
   Beatnumber1->setObjectName(QStringLiteral("Beatnumber1"));
   Beatnumber1->setCheckable(true);
   Beatnumber1->setChecked(true);
   PopupMenu1->addSeparator();
-  Resetwindow1 = PopupMenu1->addAction(QStringLiteral("Reset window"));
+  Resetwindow1 = PopupMenu1->addAction(tr("Reset window"));
   Resetwindow1->setObjectName(QStringLiteral("Resetwindow1"));
-  Close1 = PopupMenu1->addAction(QStringLiteral("Close window"));
+  Close1 = PopupMenu1->addAction(tr("Close window"));
   Close1->setObjectName(QStringLiteral("Close1"));
   connect(Resetwindow1, &QAction::triggered, this, [this] { Resetwindow1Click(); });
   connect(Close1, &QAction::triggered, this, [this] { close(); });
@@ -221,9 +221,9 @@ void TfrmFlash::paintEvent(QPaintEvent*) {
 void TfrmFlash::closeEvent(QCloseEvent* event) {
   if (!metronome_.Ui().dontShowFlasherHint) {
     bool dontShow = false;
-    ShowMessage({this, QStringLiteral("Information"),
-                 QStringLiteral("You can re-open this window by using Menu->Beat Flasher."), MsgIcon::Information,
-                 MsgButtons::Ok, QStringLiteral("Don't show me again"), &dontShow});
+    ShowMessage({this, tr("Information"),
+                 tr("You can re-open this window by using Menu->Beat Flasher."), MsgIcon::Information,
+                 MsgButtons::Ok, tr("Don't show me again"), &dontShow});
     metronome_.Ui().dontShowFlasherHint = dontShow;
   }
   emit hiddenByUser();

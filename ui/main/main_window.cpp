@@ -1,3 +1,4 @@
+#include "ui/auxiliary/practice_text.h"
 #include "ui/main/main_window.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ TfrmMain::TfrmMain(Metronome& metronome, SettingsStore& store, QWidget* parent)
   store_.SetSaveFailureHandler([this](const std::string& why) { SettingsCannotBeSaved(why); });
   if (std::string why; !store_.CanSave(&why)) SettingsCannotBeSaved(why);
   if (!store_.LoadProblem().empty()) {
-    const QString text = QStringLiteral("Your settings could not be read:\r%1\r\rThe metronome starts with its defaults.")
+    const QString text = tr("Your settings could not be read:\r%1\r\rThe metronome starts with its defaults.")
                              .arg(QString::fromStdString(store_.LoadProblem()));
     QTimer::singleShot(0, this, [this, text] { ShowSimpleMessage(text, this); });
   }
@@ -92,7 +93,7 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::SettingsCannotBeSaved(const std::string& why) {
   if (toldSettingsCannotBeSaved_) return;  // once a run: every change would say it again
   toldSettingsCannotBeSaved_ = true;
-  const QString text = QStringLiteral("Your settings cannot be saved in %1 (%2).\rThe metronome works as usual, but changes "
+  const QString text = tr("Your settings cannot be saved in %1 (%2).\rThe metronome works as usual, but changes "
                                       "made now will be lost when it closes.")
                            .arg(QString::fromStdString(store_.Path().parent_path().string()), QString::fromStdString(why));
   // Not inside the handler that was saving: the box waits for the window.
@@ -115,10 +116,10 @@ void TfrmMain::CreateControls() {
     b->SetImages({images[0], images[1]});
     return b;
   };
-  imgBtnMenu = button("imgBtnMenu", {10, 57, 43, 27}, QStringLiteral("MENU"));
-  imgBtnPreset = button("imgBtnPreset", {10, 96, 43, 27}, QStringLiteral("PRESET"));
-  imgBtnMeter = button("imgBtnMeter", {285, 57, 43, 27}, QStringLiteral("RHYTHM"));
-  imgBtnTap = button("imgBtnTap", {285, 96, 43, 27}, QStringLiteral("TAP"));
+  imgBtnMenu = button("imgBtnMenu", {10, 57, 43, 27}, tr("MENU"));
+  imgBtnPreset = button("imgBtnPreset", {10, 96, 43, 27}, tr("PRESET"));
+  imgBtnMeter = button("imgBtnMeter", {285, 57, 43, 27}, tr("RHYTHM"));
+  imgBtnTap = button("imgBtnTap", {285, 96, 43, 27}, tr("TAP"));
   Image5 = new PressLabel(this, QStringLiteral("Image5"), {265, 138, 63, 51});
   auto startStop = skin::StartStop();
   Image5->SetImages({startStop[0], startStop[1]});
@@ -132,24 +133,24 @@ void TfrmMain::CreateControls() {
 
 void TfrmMain::MakeControlsAccessible() {
   InstallSkinAccessibility();
-  MakeAccessibleSlider(imgShaft, QStringLiteral("Tempo"),
+  MakeAccessibleSlider(imgShaft, tr("Tempo"),
                        {[this] { return metronome_.Settings().BPM.load(); }, [this] { return metronome_.Settings().MinBPM.load(); },
                         [this] { return metronome_.Settings().MaxBPM.load(); },
                         [this](double bpm) { metronome_.SetTempo(bpm, true); }, 1});
-  MakeAccessibleSlider(imgShaftVol, QStringLiteral("Volume"),
+  MakeAccessibleSlider(imgShaftVol, tr("Volume"),
                        {[this] { return metronome_.Settings().MasterVol.load() / 100.0; }, [] { return -30.0; },
                         [] { return 0.0; },
                         [this](double db) { metronome_.SetVolume(static_cast<int>(std::lround(db * 100))); }, 1});
-  imgShaftVol->setAccessibleDescription(QStringLiteral("Decibels"));
-  MakeAccessibleButton(Image5, QStringLiteral("Start"));
-  MakeAccessibleButton(imgBtnTap, QStringLiteral("Tap"), QStringLiteral("Tap the tempo"));
-  MakeAccessibleButton(imgBtnMenu, QStringLiteral("Menu"));
-  MakeAccessibleButton(imgBtnPreset, QStringLiteral("Presets"));
-  MakeAccessibleButton(imgBtnMeter, QStringLiteral("Rhythm"));
-  MakeAccessibleButton(imgMinimize, QStringLiteral("Minimize"));
-  MakeAccessibleButton(imgClose, QStringLiteral("Close"));
-  MakeAccessibleButton(imgSubbeats, QStringLiteral("Subbeats"), QStringLiteral("Edit the rhythm"));
-  Edit1->setAccessibleName(QStringLiteral("Tempo in BPM"));
+  imgShaftVol->setAccessibleDescription(tr("Decibels"));
+  MakeAccessibleButton(Image5, tr("Start"));
+  MakeAccessibleButton(imgBtnTap, tr("Tap"), tr("Tap the tempo"));
+  MakeAccessibleButton(imgBtnMenu, tr("Menu"));
+  MakeAccessibleButton(imgBtnPreset, tr("Presets"));
+  MakeAccessibleButton(imgBtnMeter, tr("Rhythm"));
+  MakeAccessibleButton(imgMinimize, tr("Minimize"));
+  MakeAccessibleButton(imgClose, tr("Close"));
+  MakeAccessibleButton(imgSubbeats, tr("Subbeats"), tr("Edit the rhythm"));
+  Edit1->setAccessibleName(tr("Tempo in BPM"));
   // Tab goes round the window in the order of use: start, tap, the two
   // sliders, then the buttons.
   PressLabel* const order[] = {Image5, imgBtnTap, imgShaft, imgShaftVol, imgBtnMenu, imgBtnPreset,
@@ -238,7 +239,7 @@ void TfrmMain::RunStartupSequence() {
 
   CreateFlasher();
   if (!QFontDatabase::families().contains(QStringLiteral("zk3"))) {
-    ShowMessage({nullptr, kAppTitle, QStringLiteral("The required font is missed.\rPlease, reinstall the application."),
+    ShowMessage({nullptr, kAppTitle, tr("The required font is missed.\rPlease, reinstall the application."),
                  MsgIcon::Error, MsgButtons::Ok});
     QTimer::singleShot(0, this, [this] {
       QCoreApplication::exit(kExitMissingFont);  // a start that failed, for whoever started it
@@ -255,7 +256,7 @@ void TfrmMain::RunStartupSequence() {
     }
   } else {
     ShowMessage({nullptr, kAppTitle,
-                 QStringLiteral("Sorry, but the DirectSound driver is inaccessible.\rError code: %1\r\r"
+                 tr("Sorry, but the DirectSound driver is inaccessible.\rError code: %1\r\r"
                                 "No sound can be produced.\r\rHint: the Tap and Export features are available.")
                      .arg(QString::number(engine.OutputInitError(), 16).toUpper()),
                  MsgIcon::Warning, MsgButtons::Ok});
@@ -316,28 +317,28 @@ void TfrmMain::CheckStartupSound(int slot) {
   if (!unreadable.empty()) {
     // There, but not to be read: said, and the options open for another.
     ShowMessage({nullptr, kAppTitle,
-                 QString::fromStdString(unreadable) + QStringLiteral("\r\rYou will be prompted to choose one."),
+                 QString::fromStdString(unreadable) + tr("\r\rYou will be prompted to choose one."),
                  MsgIcon::Warning, MsgButtons::Ok});
-    if (options_) options_->SetSoundComboText(slot, kSelectSound);
+    if (options_) options_->SetSoundComboText(slot, SelectSoundText());
     return;
   }
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) return;
   const std::string fallback = slot == 0 ? defaults::Sound1File : defaults::Sound2File;
   const QString missing =
-      QStringLiteral("The audio file\r\"%1\"\rwas not found.\r\r").arg(QString::fromStdString(file));
+      tr("The audio file\r\"%1\"\rwas not found.\r\r").arg(QString::fromStdString(file));
   auto comboShows = [this, slot](const QString& text) {
     if (options_) options_->SetSoundComboText(slot, text);
   };
   if (!std::filesystem::exists(fallback, ec)) {
-    ShowMessage({nullptr, kAppTitle, missing + QStringLiteral("You will be prompted to choose one."),
+    ShowMessage({nullptr, kAppTitle, missing + tr("You will be prompted to choose one."),
                  MsgIcon::Warning, MsgButtons::Ok});
-    comboShows(kSelectSound);
+    comboShows(SelectSoundText());
     return;
   }
-  if (ShowMessage({nullptr, kAppTitle, missing + QStringLiteral("Would you like to use the default one?"),
+  if (ShowMessage({nullptr, kAppTitle, missing + tr("Would you like to use the default one?"),
                    MsgIcon::Warning, MsgButtons::YesNo}) != MsgAnswer::Yes) {
-    comboShows(kSelectSound);
+    comboShows(SelectSoundText());
     return;
   }
   try {
@@ -400,7 +401,7 @@ void TfrmMain::VolumeChanged() {
 
 void TfrmMain::TransportChanged(bool running) {
   Image5->ShowImage(running ? 1 : 0);
-  Image5->setAccessibleName(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+  Image5->setAccessibleName(running ? tr("Stop") : tr("Start"));
 }
 
 void TfrmMain::RhythmChanged(RhythmSource source) {
@@ -434,15 +435,19 @@ void TfrmMain::ArmTapTimeout(uint32_t ms, int generation) {
 
 void TfrmMain::DisarmTapTimeout() { tapTimer_.reset(); }  // waits for a tick in progress
 
-void TfrmMain::Say(const std::string& text) { ShowSimpleMessage(QString::fromStdString(text), this); }
+// The controller's messages are marked for translation in this context.
+void TfrmMain::Say(const std::string& text) {
+  ShowSimpleMessage(QCoreApplication::translate("Metronome", text.c_str()), this);
+}
 
-void TfrmMain::OfferPractice(const std::string& summary) {
+// The controller's summary is English; the offer words the log in the user's language.
+void TfrmMain::OfferPractice(const std::string& /*summary*/) {
   if (!isVisible()) return;
   if (!practiceOffer_) {
     practiceOffer_ = new PracticeOffer(this);
     connect(practiceOffer_, &PracticeOffer::AddToDiary, this, [this] { AddPracticeToDiary(); });
   }
-  practiceOffer_->Offer(QString::fromStdString(summary));
+  practiceOffer_->Offer(PracticeSummaryText(metronome_.Practice(), locale()));
 }
 
 void TfrmMain::PracticeResumed() {
@@ -452,8 +457,8 @@ void TfrmMain::PracticeResumed() {
 void TfrmMain::UpdatePracticeIndicator() {
   const auto p = metronome_.Settings().Practice.Load();
   QStringList tools;
-  if (p->trainer.on) tools << QStringLiteral("TRAINER");
-  if (p->gapOn || p->muteChance > 0) tools << QStringLiteral("GAP");
+  if (p->trainer.on) tools << tr("TRAINER");
+  if (p->gapOn || p->muteChance > 0) tools << tr("GAP");
   lblPractice->setText(tools.join(QStringLiteral("  ")));
   lblPractice->adjustSize();
   lblPractice->setVisible(!tools.isEmpty());

@@ -52,10 +52,10 @@ PressLabel* Title(QWidget* parent, const char* name, int x, int y, const QString
 }  // namespace
 
 void TfrmMain::CreateDisplay() {
-  lblMeterTitle = Title(this, "lblMeterTitle", 105, 67, QStringLiteral("METER"));
-  lblBPMTitle = Title(this, "lblBPMTitle", 105, 99, QStringLiteral("BPM"));
-  lblTimeTitle = Title(this, "lblTimeTitle", 105, 133, QStringLiteral("TIME"));
-  lblBeatTitle = Title(this, "lblBeatTitle", 192, 133, QStringLiteral("BEAT"));
+  lblMeterTitle = Title(this, "lblMeterTitle", 105, 67, tr("METER"));
+  lblBPMTitle = Title(this, "lblBPMTitle", 105, 99, tr("BPM"));
+  lblTimeTitle = Title(this, "lblTimeTitle", 105, 133, tr("TIME"));
+  lblBeatTitle = Title(this, "lblBeatTitle", 192, 133, tr("BEAT"));
 
   lblTempo = new PressLabel(this, QStringLiteral("lblTempo"), {132, 84, 76, 46});
   lblTempo->setAlignment(Qt::AlignCenter);
@@ -78,7 +78,7 @@ void TfrmMain::CreateDisplay() {
   lblTap = new PressLabel(this, QStringLiteral("lblTap"), {214, 108, 10, 10});
   lblTap->setFont(TitleFont());
   SetInk(lblTap, QColor(170, 40, 30));
-  lblTap->setText(QStringLiteral("TAP"));
+  lblTap->setText(tr("TAP"));
   lblTap->adjustSize();
   lblTap->hide();
 
@@ -103,7 +103,7 @@ void TfrmMain::CreateDisplay() {
 }
 
 void TfrmMain::AnimatorModeChanged(bool on) {
-  lblTimeTitle->setText(on ? QStringLiteral("FRAMES PER BEAT") : QStringLiteral("TIME"));
+  lblTimeTitle->setText(on ? tr("FRAMES PER BEAT") : tr("TIME"));
   lblTimeTitle->adjustSize();
   lblBeatTitle->setVisible(!on);
   lblTime->setVisible(!on);
@@ -175,7 +175,7 @@ void TfrmMain::DisplayFPB() {
   const qlonglong fps = fpsText.toLongLong(&ok);
   if (!ok) {
     // What a failed conversion reports; the tempo has already changed.
-    ShowSimpleMessage(QStringLiteral("'%1' is not a valid integer value").arg(fpsText), this);
+    ShowSimpleMessage(tr("'%1' is not a valid integer value").arg(fpsText), this);
     return;
   }
   lblBeat->setText(QString::number(FramesPerBeat(fps, metronome_.Settings().BPM)));

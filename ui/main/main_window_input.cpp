@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QCursor>
 #include <QDir>
@@ -20,15 +21,25 @@
 #include "ui/main/keyboard_layout.h"
 #include "ui/main/main_window.h"
 #include "ui/main/press_label.h"
+#include "ui/common/translations.h"
 #include "ui/common/user_prompts.h"
 #include "ui/export/export_dialog.h"
 #include "ui/auxiliary/diary_dialog.h"
 #include "ui/auxiliary/practice_dialog.h"
+#include "ui/auxiliary/practice_text.h"
+#include "engine/meter.h"
 #include "ui/meter/meter_dialog.h"
 
 namespace corvane {
 
 namespace {
+
+// The rhythm table lives in the core, which marks its captions for the
+// translation tools in this context.
+QString TranslatedCaption(std::string_view caption) {
+  const std::string text(caption);
+  return QCoreApplication::translate("RhythmCommands", text.c_str());
+}
 
 // Keys by Qt's key code. Where the platform tells no scan code (the
 // offscreen platform), digits and signs are taken as typed on a US keyboard:
@@ -158,7 +169,7 @@ void TfrmMain::PopupFrom(PressLabel* button, QMenu* menu) {
 
 void TfrmMain::CreateMenus() {
   for (const RhythmCommandInfo& info : RhythmCommands()) {
-    auto* action = new QAction(QString::fromUtf8(info.menuCaption.data(), qsizetype(info.menuCaption.size())), this);
+    auto* action = new QAction(TranslatedCaption(info.menuCaption), this);
     action->setObjectName(QString::fromLatin1(info.name.data(), qsizetype(info.name.size())));
     action->setCheckable(!info.menuCaption.empty() &&
                          (info.group == RhythmGroup::Beats || info.group == RhythmGroup::Subdivisions));
@@ -169,7 +180,7 @@ void TfrmMain::CreateMenus() {
 
   rhythmMenu_ = new QMenu(this);
   rhythmMenu_->setObjectName(QStringLiteral("RhythmMenu"));
-  QAction* edit = rhythmMenu_->addAction(QStringLiteral("Edit..."));
+  QAction* edit = rhythmMenu_->addAction(tr("Edit..."));
   edit->setObjectName(QStringLiteral("mniEditMeter"));
   connect(edit, &QAction::triggered, this, [this] { OpenMeterEditor(); });
   rhythmMenu_->addSeparator();
@@ -181,21 +192,22 @@ void TfrmMain::CreateMenus() {
       menu->addAction(actions_[info.command]);
     }
   };
-  submenu(QStringLiteral("Beats"), RhythmGroup::Beats);
-  submenu(QStringLiteral("Subdivisions"), RhythmGroup::Subdivisions);
+  submenu(tr("Beats"), RhythmGroup::Beats);
+  submenu(tr("Subdivisions"), RhythmGroup::Subdivisions);
   rhythmMenu_->addSeparator();
-  submenu(QStringLiteral("Latin styles"), RhythmGroup::LatinStyles);
-  submenu(QStringLiteral("Flamenco styles"), RhythmGroup::FlamencoStyles);
+  submenu(tr("Latin styles"), RhythmGroup::LatinStyles);
+  submenu(tr("Flamenco styles"), RhythmGroup::FlamencoStyles);
   connect(rhythmMenu_, &QMenu::aboutToHide, this, [this] { imgBtnMeter->ShowImage(0); });
 
   mainMenu_ = new QMenu(this);
   mainMenu_->setObjectName(QStringLiteral("MainMenu"));
   // The diary and the export arrive with their own windows; their items are
   // shown but not yet enabled. The options' items wait for the dialog.
-  const char* optionCaptions[] = {"Sound Options...", "Volume Options...", "Interface Options..."};
+  const char* optionCaptions[] = {QT_TR_NOOP("Sound Options..."), QT_TR_NOOP("Volume Options..."),
+                                  QT_TR_NOOP("Interface Options...")};
   const char* optionNames[] = {"mniSoundOptions", "mniVolumeOptions", "mniInterfaceOptions"};
   for (int page = 0; page < 3; ++page) {
-    QAction* item = mainMenu_->addAction(QString::fromLatin1(optionCaptions[page]));
+    QAction* item = mainMenu_->addAction(tr(optionCaptions[page]));
     item->setObjectName(QString::fromLatin1(optionNames[page]));
     item->setEnabled(false);
     connect(item, &QAction::triggered, this, [this, page] {
@@ -204,7 +216,7 @@ void TfrmMain::CreateMenus() {
     optionItems_ << item;
   }
   mainMenu_->addSeparator();
-  flasherItem_ = mainMenu_->addAction(QStringLiteral("Beat Flasher window"));
+  flasherItem_ = mainMenu_->addAction(tr("Beat Flasher window"));
   flasherItem_->setObjectName(QStringLiteral("mniBeatFlasher"));
   flasherItem_->setCheckable(true);
   flasherItem_->setChecked(true);
@@ -213,16 +225,16 @@ void TfrmMain::CreateMenus() {
     if (flasher_) flasher_->setVisible(shown);
   });
   auto item = [this](const char* caption, const char* name) {
-    QAction* action = mainMenu_->addAction(QString::fromLatin1(caption));
+    QAction* action = mainMenu_->addAction(tr(caption));
     action->setObjectName(QString::fromLatin1(name));
     return action;
   };
-  connect(item("Diary...", "mniDiary"), &QAction::triggered, this, [this] { OpenDiary(); });
-  connect(item("Practice...", "mniPractice"), &QAction::triggered, this, [this] { OpenPractice(); });
-  connect(item("Export into WAV/MP3...", "mniExport"), &QAction::triggered, this, [this] { OpenExport(); });
+  connect(item(QT_TR_NOOP("Diary..."), "mniDiary"), &QAction::triggered, this, [this] { OpenDiary(); });
+  connect(item(QT_TR_NOOP("Practice..."), "mniPractice"), &QAction::triggered, this, [this] { OpenPractice(); });
+  connect(item(QT_TR_NOOP("Export into WAV/MP3..."), "mniExport"), &QAction::triggered, this, [this] { OpenExport(); });
   mainMenu_->addSeparator();
-  connect(item("User Manual (PDF)", "mniUserManual"), &QAction::triggered, this, [this] { OpenManual(); });
-  connect(item("About...", "mniAbout"), &QAction::triggered, this, [this] { OpenAbout(); });
+  connect(item(QT_TR_NOOP("User Manual (PDF)"), "mniUserManual"), &QAction::triggered, this, [this] { OpenManual(); });
+  connect(item(QT_TR_NOOP("About..."), "mniAbout"), &QAction::triggered, this, [this] { OpenAbout(); });
   connect(mainMenu_, &QMenu::aboutToHide, this, [this] { imgBtnMenu->ShowImage(0); });
 }
 
@@ -255,10 +267,11 @@ void TfrmMain::OpenPractice() {
 }
 
 void TfrmMain::AddPracticeToDiary() {
-  const QDate today = QDate::currentDate();
-  const std::string line = metronome_.PracticeDiaryLine(today.year(), today.month(), today.day());
+  const Rhythm rhythm = metronome_.Settings().rhythm.Get();
+  const QString line = PracticeDiaryText(metronome_.Practice(), QDate::currentDate(),
+                                         QString::fromStdString(MeterFormula(rhythm.meter, rhythm.divisor)), locale());
   if (!diary_) diary_ = new TfrmLogDialog(this);  // reads the diary file once; stays hidden
-  if (diary_->AppendLine(QString::fromStdString(line))) metronome_.PracticeLineAdded();
+  if (diary_->AppendLine(line)) metronome_.PracticeLineAdded();
 }
 
 void TfrmMain::OpenExport() {
@@ -269,10 +282,12 @@ void TfrmMain::OpenExport() {
 void TfrmMain::OpenManual() {
   const QString folder = QString::fromStdString(ProgramDataDir().string());
   QDir::setCurrent(folder);
-  const QString manual = QDir(folder).absoluteFilePath(QStringLiteral("ZKHelp.pdf"));
+  // With its key table in the user's language when it was translated.
+  const QString manual = QDir(folder).absoluteFilePath(
+      FileInUserLanguage(QDir(folder), QStringLiteral("ZKHelp"), QStringLiteral("pdf"), locale()));
   OpenWithShell(QUrl::fromLocalFile(manual), this, [this, manual] {
     ShowMessage({this, kAppTitle,
-                 QStringLiteral("The manual could not be opened: no program on this computer opens PDF files.\r\r"
+                 tr("The manual could not be opened: no program on this computer opens PDF files.\r\r"
                                 "It is here:\r%1")
                      .arg(manual),
                  MsgIcon::Information, MsgButtons::Ok});

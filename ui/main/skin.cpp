@@ -1,5 +1,6 @@
 #include "ui/main/skin.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -161,8 +162,8 @@ QPixmap Background() {
   // captions under the controls
   p.setFont(CaptionFont(8));
   const QColor caption(150, 156, 162);
-  EngravedText(p, QRect(10, 186, 40, 12), Qt::AlignLeft, QStringLiteral("VOL"), caption);
-  EngravedText(p, QRect(63, 186, 198, 12), Qt::AlignHCenter, QStringLiteral("TEMPO"), caption);
+  EngravedText(p, QRect(10, 186, 40, 12), Qt::AlignLeft, QCoreApplication::translate("Skin", "VOL"), caption);
+  EngravedText(p, QRect(63, 186, 198, 12), Qt::AlignHCenter, QCoreApplication::translate("Skin", "TEMPO"), caption);
   // tempo scale marks
   p.setPen(QPen(QColor(150, 156, 162, 140), 1));
   for (int i = 0; i <= 12; ++i) {
@@ -216,7 +217,7 @@ std::array<QPixmap, 2> StartStop() {
     }
     p.setFont(CaptionFont(7));
     EngravedText(p, QRect(0, 37 + (running ? 1 : 0), 63 + (running ? 2 : 0), 10), Qt::AlignHCenter,
-                 running ? QStringLiteral("STOP") : QStringLiteral("START"),
+                 running ? QCoreApplication::translate("Skin", "STOP") : QCoreApplication::translate("Skin", "START"),
                  running ? QColor(255, 196, 92) : QColor(190, 196, 202));
   }
   return images;

@@ -32,19 +32,19 @@ struct Subdivision {
   const char* pattern;
 };
 // In the order of the subdivision pictures.
-constexpr std::array<Subdivision, 7> kSubdivisions{{{"rdbNone", "None", ""},
-                                                    {"rdbSingle", "Single", "s"},
-                                                    {"rdbDuple", "Duple", "ss"},
-                                                    {"rdbTriple", "Triple", "sss"},
-                                                    {"rdbQuadruple", "Quadruple", "ssss"},
-                                                    {"rdbShuffle", "Triple 3th", "s_s"},
-                                                    {"rdbQuadruple4th", "Quadruple 4th", "s__s"}}};
+constexpr std::array<Subdivision, 7> kSubdivisions{{{"rdbNone", QT_TRANSLATE_NOOP("corvane::TfrmMeter", "None"), ""},
+                                                    {"rdbSingle", QT_TRANSLATE_NOOP("corvane::TfrmMeter", "Single"), "s"},
+                                                    {"rdbDuple", QT_TRANSLATE_NOOP("corvane::TfrmMeter", "Duple"), "ss"},
+                                                    {"rdbTriple", QT_TRANSLATE_NOOP("corvane::TfrmMeter", "Triple"), "sss"},
+                                                    {"rdbQuadruple", QT_TRANSLATE_NOOP("corvane::TfrmMeter", "Quadruple"), "ssss"},
+                                                    {"rdbShuffle", QT_TRANSLATE_NOOP("corvane::TfrmMeter", "Triple 3th"), "s_s"},
+                                                    {"rdbQuadruple4th", QT_TRANSLATE_NOOP("corvane::TfrmMeter", "Quadruple 4th"), "s__s"}}};
 
 const QColor kInvalidFormula(255, 128, 128);
 
 
-QLabel* RowLabel(const char* text) {
-  auto* label = new QLabel(QString::fromLatin1(text));
+QLabel* RowLabel(const QString& text) {
+  auto* label = new QLabel(text);
   label->setFixedHeight(TMeterGrid::kRowHeight + 1);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
@@ -54,7 +54,7 @@ QLabel* RowLabel(const char* text) {
 
 TfrmMeter::TfrmMeter(Metronome& metronome, QWidget* parent) : QDialog(parent), metronome_(metronome) {
   setObjectName(QStringLiteral("frmMeter"));
-  setWindowTitle(QStringLiteral("Meter Constructor"));
+  setWindowTitle(tr("Meter Constructor"));
   QFont compact(QStringLiteral("Tahoma"));  // the options dialog's face and size
   compact.setPixelSize(11);
   setFont(compact);
@@ -72,13 +72,13 @@ void TfrmMeter::CreateControls() {
   layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(6);
 
-  auto* meter = Named(new QGroupBox(QStringLiteral("Meter")), "grpMeter");
+  auto* meter = Named(new QGroupBox(tr("Meter")), "grpMeter");
   auto* meterLayout = new QGridLayout(meter);
   meterLayout->setContentsMargins(8, 4, 8, 6);
   meterLayout->setHorizontalSpacing(6);
   meterLayout->setVerticalSpacing(4);
   auto* formulaRow = new QHBoxLayout;
-  formulaRow->addWidget(new QLabel(QStringLiteral("Grouping formula:")));
+  formulaRow->addWidget(new QLabel(tr("Grouping formula:")));
   edtMeterFormula = Named(new QLineEdit, "edtMeterFormula");
   QFont bold = font();
   bold.setBold(true);
@@ -92,7 +92,7 @@ void TfrmMeter::CreateControls() {
   auto* rowLabels = new QVBoxLayout;
   rowLabels->setContentsMargins(0, 2, 0, 0);
   rowLabels->setSpacing(0);
-  for (const char* text : {"Beat No.", "Accented", "Normal"}) rowLabels->addWidget(RowLabel(text));
+  for (const QString& text : {tr("Beat No."), tr("Accented"), tr("Normal")}) rowLabels->addWidget(RowLabel(text));
   rowLabels->addStretch();
   meterLayout->addLayout(rowLabels, 1, 0);
   grid_ = new TMeterGrid;
@@ -106,18 +106,18 @@ void TfrmMeter::CreateControls() {
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
   };
-  btnRemoveBeat = glyphButton("btnRemoveBeat", QStringLiteral("\u2212 beat"));
-  btnAddBeat = glyphButton("btnAddBeat", QStringLiteral("+ beat"));
+  btnRemoveBeat = glyphButton("btnRemoveBeat", tr("\u2212 beat"));
+  btnAddBeat = glyphButton("btnAddBeat", tr("+ beat"));
   bottom->addWidget(btnRemoveBeat);
   bottom->addWidget(btnAddBeat);
   bottom->addStretch();
-  bottom->addWidget(new QLabel(QStringLiteral("Subunits:")));
+  bottom->addWidget(new QLabel(tr("Subunits:")));
   ud1 = Named(new QSpinBox, "ud1");
   ud1->setRange(1, 4);
-  ud1->setAccessibleName(QStringLiteral("Subunits"));
+  ud1->setAccessibleName(tr("Subunits"));
   if (auto* field = ud1->findChild<QLineEdit*>()) {  // the up-down's own field: steps only
     field->setReadOnly(true);
-    field->setAccessibleName(QStringLiteral("Subunits"));
+    field->setAccessibleName(tr("Subunits"));
     field->setObjectName(QStringLiteral("edtBeatDivision"));
   }
   bottom->addWidget(ud1);
@@ -125,7 +125,7 @@ void TfrmMeter::CreateControls() {
   meterLayout->setColumnStretch(1, 1);
   layout->addWidget(meter, 1);
 
-  auto* subs = Named(new QGroupBox(QStringLiteral("Subdivisions")), "grpSubdivisions");
+  auto* subs = Named(new QGroupBox(tr("Subdivisions")), "grpSubdivisions");
   auto* subsLayout = new QGridLayout(subs);
   subsLayout->setContentsMargins(8, 2, 8, 4);
   subsLayout->setVerticalSpacing(2);
@@ -135,7 +135,7 @@ void TfrmMeter::CreateControls() {
     picture->setPixmap(pictures[i]);
     picture->setAlignment(Qt::AlignHCenter);
     subsLayout->addWidget(picture, 0, static_cast<int>(i), Qt::AlignHCenter);
-    subdivisions_[i] = Named(new QRadioButton(QString::fromLatin1(kSubdivisions[i].caption)), kSubdivisions[i].name);
+    subdivisions_[i] = Named(new QRadioButton(tr(kSubdivisions[i].caption)), kSubdivisions[i].name);
     subsLayout->addWidget(subdivisions_[i], 1, static_cast<int>(i), Qt::AlignHCenter);
     connect(subdivisions_[i], &QRadioButton::toggled, this, [this](bool on) {
       if (on) ApplySubdivision();
@@ -145,7 +145,7 @@ void TfrmMeter::CreateControls() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  btnOK = Named(new QPushButton(QStringLiteral("Close")), "btnOK");
+  btnOK = Named(new QPushButton(tr("Close")), "btnOK");
   btnOK->setDefault(true);
   buttons->addWidget(btnOK);
   layout->addLayout(buttons);

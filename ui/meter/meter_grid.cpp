@@ -99,8 +99,8 @@ TMeterGrid::TMeterGrid(QWidget* parent) : QScrollArea(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setFrameShape(QFrame::StyledPanel);
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QStringLiteral("Rhythm grid"));
-  setAccessibleDescription(QStringLiteral("A column for each cell; the arrow keys move between cells and rows "
+  setAccessibleName(tr("Rhythm grid"));
+  setAccessibleDescription(tr("A column for each cell; the arrow keys move between cells and rows "
                                           "(beat number, accented, normal), choosing what the cell plays"));
   ResizeCells();
 }

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
+#include <QStylePainter>
 
 namespace corvane {
 
@@ -13,12 +14,28 @@ struct Named {
   const char* name;
   uint32_t colour;  // 0x00BBGGRR
 };
+// The names as the windows show them, translated.
 constexpr Named kColours[] = {
-    {"Black", 0x000000},   {"Maroon", 0x000080},      {"Green", 0x008000},     {"Olive", 0x008080},
-    {"Navy", 0x800000},    {"Purple", 0x800080},      {"Teal", 0x808000},      {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},  {"Red", 0x0000FF},         {"Lime", 0x00FF00},      {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},    {"Fuchsia", 0xFF00FF},     {"Aqua", 0xFFFF00},      {"White", 0xFFFFFF},
-    {"Money Green", 0xC0DCC0}, {"Sky Blue", 0xF0CAA6}, {"Cream", 0xF0FBFF},    {"Medium Gray", 0xA4A0A0},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "White"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Money Green"), 0xC0DCC0},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Sky Blue"), 0xF0CAA6},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Cream"), 0xF0FBFF},
+    {QT_TRANSLATE_NOOP("corvane::ColourBox", "Medium Gray"), 0xA4A0A0},
 };
 
 QIcon Swatch(uint32_t colour) {
@@ -36,10 +53,23 @@ uint32_t ToPlatformColour(const QColor& c) {
 }
 
 ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
-  for (const Named& n : kColours) AddEntry(QString::fromLatin1(n.name), n.colour);
-  addItem(QStringLiteral("Custom..."));
+  for (const Named& n : kColours) AddEntry(tr(n.name), n.colour);
+  addItem(tr("Custom..."));
   setItemData(count() - 1, true, kCustomRole);
   connect(this, &QComboBox::activated, this, &ColourBox::Picked);
+}
+
+// As a combo box paints itself, but a name longer than the box is shortened
+// with an ellipsis rather than cut (the list shows it whole).
+void ColourBox::paintEvent(QPaintEvent* /*event*/) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  const int room = field.width() - (option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4);
+  option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 int ColourBox::AddEntry(const QString& name, uint32_t colour) {

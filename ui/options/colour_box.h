@@ -17,6 +17,9 @@ class ColourBox : public QComboBox {
  signals:
   void colourChanged(uint32_t colour);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void Picked(int index);
   int IndexOf(uint32_t colour) const;

@@ -47,7 +47,7 @@ QLabel* Small(const QString& text) {
 
 TfrmOptions::TfrmOptions(Metronome& metronome, QWidget* parent) : QDialog(parent), metronome_(metronome) {
   setObjectName(QStringLiteral("frmOptions"));
-  setWindowTitle(QStringLiteral("Options"));
+  setWindowTitle(tr("Options"));
   setFixedSize(401, 256);
   setFont(CompactDialogFont());
 }
@@ -63,13 +63,13 @@ void TfrmOptions::EnsurePages() {
   if (PageControl1) return;
   PageControl1 = Named(new QTabWidget(this), "PageControl1");
   PageControl1->setGeometry(4, 4, 393, 216);
-  PageControl1->setAccessibleName(QStringLiteral("Option pages"));
-  PageControl1->addTab(CreateSoundPage(), QStringLiteral("Sound"));
-  PageControl1->addTab(CreateVolumePage(), QStringLiteral("Volume"));
-  PageControl1->addTab(CreateInterfacePage(), QStringLiteral("Interface"));
-  PageControl1->addTab(CreateAdvancedPage(), QStringLiteral("Advanced"));
-  PageControl1->addTab(CreateSystemPage(), QStringLiteral("System"));
-  btnClose = Named(new QPushButton(QStringLiteral("Close"), this), "btnClose");
+  PageControl1->setAccessibleName(tr("Option pages"));
+  PageControl1->addTab(CreateSoundPage(), tr("Sound"));
+  PageControl1->addTab(CreateVolumePage(), tr("Volume"));
+  PageControl1->addTab(CreateInterfacePage(), tr("Interface"));
+  PageControl1->addTab(CreateAdvancedPage(), tr("Advanced"));
+  PageControl1->addTab(CreateSystemPage(), tr("System"));
+  btnClose = Named(new QPushButton(tr("Close"), this), "btnClose");
   btnClose->setGeometry(316, 225, 78, 25);
   btnClose->setDefault(true);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);  // Esc presses it too
@@ -101,19 +101,19 @@ QWidget* TfrmOptions::CreateSoundPage() {
     combo = Named(new SoundCombo, comboName);
     browse = Named(new QToolButton, browseName);
     browse->setIcon(FolderIcon());
-    browse->setToolTip(QStringLiteral("Browse..."));
+    browse->setToolTip(tr("Browse..."));
     row->addWidget(combo, 1);
     row->addWidget(browse);
     return row;
   };
   auto* accented = new QVBoxLayout;
   accented->addLayout(soundRow(cmbDownBeatfilename, BitBtn2, "cmbDownBeatfilename", "BitBtn2"));
-  chkMixWithBeat = Named(new QCheckBox(QStringLiteral("Mix with the beat sound")), "chkMixWithBeat");
+  chkMixWithBeat = Named(new QCheckBox(tr("Mix with the beat sound")), "chkMixWithBeat");
   accented->addWidget(chkMixWithBeat);
-  layout->addWidget(DialogGroup(QStringLiteral("Accented (and subbeat)"), accented));
+  layout->addWidget(DialogGroup(tr("Accented (and subbeat)"), accented));
   auto* normal = new QVBoxLayout;
   normal->addLayout(soundRow(cmbBeatfilename, BitBtn3, "cmbBeatfilename", "BitBtn3"));
-  layout->addWidget(DialogGroup(QStringLiteral("Normal (and tap)"), normal));
+  layout->addWidget(DialogGroup(tr("Normal (and tap)"), normal));
   layout->addStretch();
   return page;
 }
@@ -126,29 +126,30 @@ QWidget* TfrmOptions::CreateVolumePage() {
     QSlider** bar;
     QLabel** label;
     const char* caption;
+    const char* accessibleName;
     const char* name;
     const char* labelName;
   };
-  const Level rows[] = {{&trkbDownbeatVol, &lblDownbeatVolRatio, "Accented", "trkbDownbeatVol", "lblDownbeatVolRatio"},
-                        {&trkbOrdBeatVol, &lblBeatVolRatio, "Normal", "trkbOrdBeatVol", "lblBeatVolRatio"},
-                        {&trkbarSubbeatVol, &lblSubdivVolRatio, "Subbeat", "trkbarSubbeatVol", "lblSubdivVolRatio"},
-                        {&trkbarBellVol, &lblBellVolRatio, "Bell", "trkbarBellVol", "lblBellVolRatio"}};
+  const Level rows[] = {{&trkbDownbeatVol, &lblDownbeatVolRatio, QT_TR_NOOP("Accented"), QT_TR_NOOP("Accented volume"), "trkbDownbeatVol", "lblDownbeatVolRatio"},
+                        {&trkbOrdBeatVol, &lblBeatVolRatio, QT_TR_NOOP("Normal"), QT_TR_NOOP("Normal volume"), "trkbOrdBeatVol", "lblBeatVolRatio"},
+                        {&trkbarSubbeatVol, &lblSubdivVolRatio, QT_TR_NOOP("Subbeat"), QT_TR_NOOP("Subbeat volume"), "trkbarSubbeatVol", "lblSubdivVolRatio"},
+                        {&trkbarBellVol, &lblBellVolRatio, QT_TR_NOOP("Bell"), QT_TR_NOOP("Bell volume"), "trkbarBellVol", "lblBellVolRatio"}};
   for (int i = 0; i < 4; ++i) {
     QSlider* bar = *rows[i].bar = Bar(Qt::Vertical, 0, 30, rows[i].name,
-                                         QString::fromLatin1(rows[i].caption) + QStringLiteral(" volume"));
+                                         tr(rows[i].accessibleName));
     bar->setInvertedAppearance(true);  // 0 dB at the top
     bar->setTickPosition(QSlider::TicksBothSides);
     bar->setTickInterval(6);
     *rows[i].label = Named(new QLabel, rows[i].labelName);
-    levels->addWidget(Small(QString::fromLatin1(rows[i].caption)), 0, i, Qt::AlignHCenter);
+    levels->addWidget(Small(tr(rows[i].caption)), 0, i, Qt::AlignHCenter);
     levels->addWidget(bar, 1, i, Qt::AlignHCenter);
     levels->addWidget(*rows[i].label, 2, i, Qt::AlignHCenter);
   }
-  layout->addWidget(DialogGroup(QStringLiteral("Volume"), levels), 5);
+  layout->addWidget(DialogGroup(tr("Volume"), levels), 5);
 
   auto* right = new QVBoxLayout;
   auto* pan = new QVBoxLayout;
-  trkbarPan = Bar(Qt::Horizontal, -10000, 10000, "trkbarPan", QStringLiteral("Pan"));
+  trkbarPan = Bar(Qt::Horizontal, -10000, 10000, "trkbarPan", tr("Pan"));
   trkbarPan->setPageStep(500);
   trkbarPan->setTickPosition(QSlider::TicksBelow);
   trkbarPan->setTickInterval(5000);
@@ -156,15 +157,15 @@ QWidget* TfrmOptions::CreateVolumePage() {
   lblPan->setAlignment(Qt::AlignHCenter);
   pan->addWidget(trkbarPan);
   pan->addWidget(lblPan);
-  right->addWidget(DialogGroup(QStringLiteral("Pan"), pan));
-  chkBellOnFirst = Named(new QCheckBox(QStringLiteral("Bell in complex meters")), "chkBellOnFirst");
-  chkAutoFadeout = Named(new QCheckBox(QStringLiteral("Fadeout after start")), "chkAutoFadeout");
-  chkBoost6dB = Named(new QCheckBox(QStringLiteral("+6dB boost")), "chkBoost6dB");
+  right->addWidget(DialogGroup(tr("Pan"), pan));
+  chkBellOnFirst = Named(new QCheckBox(tr("Bell in complex meters")), "chkBellOnFirst");
+  chkAutoFadeout = Named(new QCheckBox(tr("Fadeout after start")), "chkAutoFadeout");
+  chkBoost6dB = Named(new QCheckBox(tr("+6dB boost")), "chkBoost6dB");
   right->addWidget(chkBellOnFirst);
   right->addWidget(chkAutoFadeout);
   auto* boost = new QHBoxLayout;
   boost->addWidget(chkBoost6dB);
-  boost->addWidget(Small(QStringLiteral("(requires restart)")));
+  boost->addWidget(Small(tr("(requires restart)")));
   boost->addStretch();
   right->addLayout(boost);
   right->addStretch();
@@ -178,38 +179,39 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   layout->setContentsMargins(6, 4, 6, 4);
   layout->setSpacing(4);
   auto* flasher = new QGridLayout;
-  trkbarFadeAmount = Bar(Qt::Horizontal, 0, 1, "trkbarFadeAmount", QStringLiteral("Flasher fade out"));
-  trkbarFlashSpeed = Bar(Qt::Horizontal, 20, 200, "trkbarFlashSpeed", QStringLiteral("Flash speed"));
+  trkbarFadeAmount = Bar(Qt::Horizontal, 0, 1, "trkbarFadeAmount", tr("Flasher fade out"));
+  trkbarFlashSpeed = Bar(Qt::Horizontal, 20, 200, "trkbarFlashSpeed", tr("Flash speed"));
   trkbarFlashSpeed->setTickPosition(QSlider::TicksBelow);
   trkbarFlashSpeed->setTickInterval(20);
-  flasher->addWidget(Small(QStringLiteral("Fade out")), 0, 0);
-  flasher->addWidget(Small(QStringLiteral("off")), 0, 1);
+  flasher->addWidget(Small(tr("Fade out")), 0, 0);
+  flasher->addWidget(Small(tr("off")), 0, 1);
   flasher->addWidget(trkbarFadeAmount, 0, 2);
-  flasher->addWidget(Small(QStringLiteral("on")), 0, 3);
-  flasher->addWidget(Small(QStringLiteral("Flash speed")), 1, 0);
-  flasher->addWidget(Small(QStringLiteral("fast")), 1, 1);
+  flasher->addWidget(Small(tr("on")), 0, 3);
+  flasher->addWidget(Small(tr("Flash speed")), 1, 0);
+  flasher->addWidget(Small(tr("fast")), 1, 1);
   flasher->addWidget(trkbarFlashSpeed, 1, 2);
-  flasher->addWidget(Small(QStringLiteral("slow")), 1, 3);
-  flasher->addWidget(Small(QStringLiteral("Colors")), 2, 0, 1, 4);
+  flasher->addWidget(Small(tr("slow")), 1, 3);
+  flasher->addWidget(Small(tr("Colors")), 2, 0, 1, 4);
   const char* names[] = {"cbAccented", "cbNormal", "cbTap"};
-  const char* captions[] = {"Downbeat", "Beat", "Tap"};
+  const char* captions[] = {QT_TR_NOOP("Downbeat"), QT_TR_NOOP("Beat"), QT_TR_NOOP("Tap")};
+  const char* accessibleNames[] = {QT_TR_NOOP("Downbeat color"), QT_TR_NOOP("Beat color"), QT_TR_NOOP("Tap color")};
   ColourBox** boxes[] = {&cbAccented, &cbNormal, &cbTap};
   for (int i = 0; i < 3; ++i) {
     *boxes[i] = Named(new ColourBox, names[i]);
     (*boxes[i])->setMaximumWidth(120);
-    (*boxes[i])->setAccessibleName(QString::fromLatin1(captions[i]) + QStringLiteral(" color"));
-    flasher->addWidget(Small(QString::fromLatin1(captions[i])), 3 + i, 0);
+    (*boxes[i])->setAccessibleName(tr(accessibleNames[i]));
+    flasher->addWidget(Small(tr(captions[i])), 3 + i, 0);
     flasher->addWidget(*boxes[i], 3 + i, 1, 1, 3);
   }
-  layout->addWidget(DialogGroup(QStringLiteral("Beat Flasher"), flasher), 0, 0, 4, 1);
+  layout->addWidget(DialogGroup(tr("Beat Flasher"), flasher), 0, 0, 4, 1);
 
   auto* key = new QHBoxLayout;
-  chkCtrl = Named(new QCheckBox(QStringLiteral("Crtl")), "chkCtrl");
-  chkAlt = Named(new QCheckBox(QStringLiteral("Alt")), "chkAlt");
+  chkCtrl = Named(new QCheckBox(tr("Crtl")), "chkCtrl");
+  chkAlt = Named(new QCheckBox(tr("Alt")), "chkAlt");
   key->addWidget(chkCtrl);
   key->addWidget(chkAlt);
-  key->addWidget(new QLabel(QStringLiteral("+  Space")));
-  grpHotKey = Named(DialogGroup(QStringLiteral("Global start key"), key), "grpHotKey");
+  key->addWidget(new QLabel(tr("+  Space")));
+  grpHotKey = Named(DialogGroup(tr("Global start key"), key), "grpHotKey");
   layout->addWidget(grpHotKey, 0, 1);
 
   auto* range = new QHBoxLayout;
@@ -225,21 +227,21 @@ QWidget* TfrmOptions::CreateInterfacePage() {
   range->addWidget(cmbMinBPM);
   range->addWidget(new QLabel(QStringLiteral("-")));
   range->addWidget(cmbMaxBPM);
-  range->addWidget(new QLabel(QStringLiteral("bpm")));
-  layout->addWidget(DialogGroup(QStringLiteral("Tempo range"), range), 1, 1);
+  range->addWidget(new QLabel(tr("bpm")));
+  layout->addWidget(DialogGroup(tr("Tempo range"), range), 1, 1);
 
   auto* tap = new QHBoxLayout;  // two columns
-  rbTapInteger = Named(new QRadioButton(QStringLiteral("Integer")), "rbTapInteger");
-  rbTapFractional = Named(new QRadioButton(QStringLiteral("Fractional")), "rbTapFractional");
+  rbTapInteger = Named(new QRadioButton(tr("Integer")), "rbTapInteger");
+  rbTapFractional = Named(new QRadioButton(tr("Fractional")), "rbTapFractional");
   tap->addWidget(rbTapInteger);
   tap->addWidget(rbTapFractional);
-  layout->addWidget(Named(DialogGroup(QStringLiteral("Tap Precision"), tap), "rgrpTapPrecision"), 2, 1);
+  layout->addWidget(Named(DialogGroup(tr("Tap Precision"), tap), "rgrpTapPrecision"), 2, 1);
   auto* pad = new QHBoxLayout;
-  rbGamepadOn = Named(new QRadioButton(QStringLiteral("On")), "rbGamepadOn");
-  rbGamepadOff = Named(new QRadioButton(QStringLiteral("Off")), "rbGamepadOff");
+  rbGamepadOn = Named(new QRadioButton(tr("On")), "rbGamepadOn");
+  rbGamepadOff = Named(new QRadioButton(tr("Off")), "rbGamepadOff");
   pad->addWidget(rbGamepadOn);
   pad->addWidget(rbGamepadOff);
-  layout->addWidget(Named(DialogGroup(QStringLiteral("Gamepad"), pad), "rgrpGamepad"), 3, 1);
+  layout->addWidget(Named(DialogGroup(tr("Gamepad"), pad), "rgrpGamepad"), 3, 1);
   return page;
 }
 
@@ -247,18 +249,18 @@ QWidget* TfrmOptions::CreateAdvancedPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   auto* mode = new QGridLayout;
-  rbAnimatorModeOn = Named(new QRadioButton(QStringLiteral("On")), "rbAnimatorModeOn");
-  rbAnimatorModeOff = Named(new QRadioButton(QStringLiteral("Off")), "rbAnimatorModeOff");
+  rbAnimatorModeOn = Named(new QRadioButton(tr("On")), "rbAnimatorModeOn");
+  rbAnimatorModeOff = Named(new QRadioButton(tr("Off")), "rbAnimatorModeOff");
   edtFPS = Named(new QLineEdit(QStringLiteral("24")), "edtFPS");
   edtFPS->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtFPS));
   edtFPS->setMaximumWidth(60);
   mode->addWidget(rbAnimatorModeOn, 0, 0);
   mode->addWidget(rbAnimatorModeOff, 1, 0);
-  mode->addWidget(new QLabel(QStringLiteral("Frames per second (FPS)")), 0, 1);
+  mode->addWidget(new QLabel(tr("Frames per second (FPS)")), 0, 1);
   mode->addWidget(edtFPS, 1, 1, Qt::AlignLeft);
-  QGroupBox* group = DialogGroup(QStringLiteral("Animator's mode"), mode);
+  QGroupBox* group = DialogGroup(tr("Animator's mode"), mode);
   group->setToolTip(
-      QStringLiteral("When this mode is on, the metronome shows Frames Per Beat value in the main window."));
+      tr("When this mode is on, the metronome shows Frames Per Beat value in the main window."));
   layout->addWidget(group);
   layout->addStretch();
   return page;
@@ -267,21 +269,21 @@ QWidget* TfrmOptions::CreateAdvancedPage() {
 QWidget* TfrmOptions::CreateSystemPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(new QLabel(QStringLiteral("Output Sound Card")));
+  layout->addWidget(new QLabel(tr("Output Sound Card")));
   ComboBoxEx1 = Named(new QComboBox, "ComboBoxEx1");
   layout->addWidget(ComboBoxEx1);
-  layout->addWidget(new QLabel(QStringLiteral("Buffer size")));
-  trkbBufferSize = Bar(Qt::Horizontal, 2, 7, "trkbBufferSize", QStringLiteral("Buffer size"));
+  layout->addWidget(new QLabel(tr("Buffer size")));
+  trkbBufferSize = Bar(Qt::Horizontal, 2, 7, "trkbBufferSize", tr("Buffer size"));
   trkbBufferSize->setPageStep(1);
   trkbBufferSize->setTickPosition(QSlider::TicksBelow);
   trkbBufferSize->setValue(4);
   layout->addWidget(trkbBufferSize);
   auto* ends = new QHBoxLayout;
-  ends->addWidget(Small(QStringLiteral("Faster interface response")));
+  ends->addWidget(Small(tr("Faster interface response")));
   ends->addStretch();
-  ends->addWidget(Small(QStringLiteral("Less computing power")));
+  ends->addWidget(Small(tr("Less computing power")));
   layout->addLayout(ends);
-  auto* hint = new QLabel(QStringLiteral(
+  auto* hint = new QLabel(tr(
       "Hint: increase the buffer size if you expirience some problems with metronome sound. It may be the case "
       "for low-end computers."));
   hint->setWordWrap(true);
@@ -290,15 +292,15 @@ QWidget* TfrmOptions::CreateSystemPage() {
   jackRow_ = new QWidget;
   auto* transport = new QHBoxLayout(jackRow_);
   transport->setContentsMargins(0, 0, 0, 0);
-  chkJackConnect = Named(new QCheckBox(QStringLiteral("Connect JACK to the speakers")), "chkJackConnect");
-  chkJackConnect->setToolTip(QStringLiteral(
+  chkJackConnect = Named(new QCheckBox(tr("Connect JACK to the speakers")), "chkJackConnect");
+  chkJackConnect->setToolTip(tr(
       "The metronome's port corvane:out goes to the first two playback ports, from the next start."));
   transport->addWidget(chkJackConnect);
   transport->addStretch();
-  transport->addWidget(new QLabel(QStringLiteral("Transport")));
+  transport->addWidget(new QLabel(tr("Transport")));
   cmbJackTransport = Named(new QComboBox, "cmbJackTransport");
-  cmbJackTransport->addItems({QStringLiteral("Off"), QStringLiteral("Follow"), QStringLiteral("Lead")});
-  cmbJackTransport->setToolTip(QStringLiteral(
+  cmbJackTransport->addItems({tr("Off"), tr("Follow"), tr("Lead")});
+  cmbJackTransport->setToolTip(tr(
       "Follow: the metronome starts, stops and keeps its place with JACK's transport (a recording program's).\n"
       "Lead: the same, and the metronome's start rolls the transport and sets its bars, beats and tempo."));
   transport->addWidget(cmbJackTransport);
@@ -316,7 +318,10 @@ void TfrmOptions::LoadPages() {
   AudioEngine& e = metronome_.Engine();
   const EngineSettings& s = e.Settings();
   const UiSettings& ui = metronome_.Ui();
-  for (const std::string& name : e.DeviceNames()) ComboBoxEx1->addItem(QString::fromStdString(name));
+  // The output layers name the system's default device in English; the others keep their drivers' names.
+  const std::string defaultOutput = QT_TR_NOOP("Default output");
+  for (const std::string& name : e.DeviceNames())
+    ComboBoxEx1->addItem(name == defaultOutput ? tr("Default output") : QString::fromStdString(name));
   ComboBoxEx1->setCurrentIndex(e.SelectedDevice());
   const QString files[] = {QString::fromStdString(s.Sound1File.Get()), QString::fromStdString(s.Sound2File.Get())};
   for (int slot = 0; slot < 2; ++slot)
@@ -359,9 +364,9 @@ void TfrmOptions::LoadPages() {
 void TfrmOptions::ShowHotKeyState() {
   // Said where the key is chosen, rather than the key simply never arriving.
   const bool works = metronome_.HotKeyWorks();
-  grpHotKey->setTitle(works ? QStringLiteral("Global start key") : QStringLiteral("Global start key (unavailable)"));
+  grpHotKey->setTitle(works ? tr("Global start key") : tr("Global start key (unavailable)"));
   grpHotKey->setToolTip(works ? QString()
-                              : QStringLiteral("The desktop does not let the metronome take this key from other programs:\n"
+                              : tr("The desktop does not let the metronome take this key from other programs:\n"
                                                "another program holds it, or the session offers no way to.\n"
                                                "The key still works in the metronome's window."));
 }

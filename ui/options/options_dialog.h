@@ -25,8 +25,6 @@ class ColourBox;
 class Metronome;
 class SoundCombo;
 
-inline const QString kSelectSound = QStringLiteral("Please, select sound...");
-
 class TfrmOptions : public QDialog {
   Q_OBJECT
  public:
@@ -124,5 +122,8 @@ class TfrmOptions : public QDialog {
   Metronome& metronome_;
   QString soundText_[2];  // shown in the sound boxes, until the pages are built
 };
+
+// What a sound box shows when its file is missing.
+inline QString SelectSoundText() { return TfrmOptions::tr("Please, select sound..."); }
 
 }  // namespace corvane

@@ -150,7 +150,7 @@ void TfrmOptions::Browse(int slot) {
   QString folder = QString::fromStdString(FolderPrefixOf(current));
   if (folder.isEmpty()) folder = QString::fromStdString(ProgramDataDir().string());
   const QString file =
-      ChooseFile({this, FileDialogKind::Open, folder, QStringLiteral("Metronome Audio Files (*.wav *.mwav)")});
+      ChooseFile({this, FileDialogKind::Open, folder, tr("Metronome Audio Files (*.wav *.mwav)")});
   if (file.isEmpty()) return;
   if (LoadSound(metronome_.Engine(), slot == 0 ? SoundSlot::Sound1 : SoundSlot::Sound2, file.toStdString())) SetSoundComboText(slot, file);
 }

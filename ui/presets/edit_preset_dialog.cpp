@@ -16,31 +16,31 @@ namespace corvane {
 
 TfrmEditPreset::TfrmEditPreset(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmEditPreset"));
-  setWindowTitle(QStringLiteral("Edit Preset"));
+  setWindowTitle(tr("Edit Preset"));
   setModal(true);
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Preset name")), 0, 0, 1, 2);
+  layout->addWidget(new QLabel(tr("Preset name")), 0, 0, 1, 2);
   edtName = Named(new QLineEdit, "edtName");
   layout->addWidget(edtName, 1, 0, 1, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Tempo")), 2, 0);
-  layout->addWidget(new QLabel(QStringLiteral("Meter")), 2, 1);
+  layout->addWidget(new QLabel(tr("Tempo")), 2, 0);
+  layout->addWidget(new QLabel(tr("Meter")), 2, 1);
   edtTempo = Named(new QLineEdit, "edtTempo");
   edtMeter = Named(new QLineEdit, "edtMeter");
   layout->addWidget(edtTempo, 3, 0);
   layout->addWidget(edtMeter, 3, 1);
-  layout->addWidget(new QLabel(QStringLiteral("Subdivisions")), 4, 0);
-  layout->addWidget(new QLabel(QStringLiteral("Beat divisor")), 4, 1);
+  layout->addWidget(new QLabel(tr("Subdivisions")), 4, 0);
+  layout->addWidget(new QLabel(tr("Beat divisor")), 4, 1);
   edtSubbeat = Named(new QLineEdit, "edtSubbeat");
   cmbBeatDivisor = Named(new QComboBox, "cmbBeatDivisor");
-  cmbBeatDivisor->addItems({QStringLiteral("No"), QStringLiteral("2 units"), QStringLiteral("3 units"),
-                            QStringLiteral("4 units")});
+  cmbBeatDivisor->addItems({tr("No"), tr("2 units"), tr("3 units"),
+                            tr("4 units")});
   layout->addWidget(edtSubbeat, 5, 0);
   layout->addWidget(cmbBeatDivisor, 5, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  btnOK = Named(new QPushButton(QStringLiteral("OK")), "btnOK");
+  btnOK = Named(new QPushButton(tr("OK")), "btnOK");
   btnOK->setDefault(true);
-  CancelBtn = Named(new QPushButton(QStringLiteral("Cancel")), "CancelBtn");
+  CancelBtn = Named(new QPushButton(tr("Cancel")), "CancelBtn");
   buttons->addWidget(btnOK);
   buttons->addWidget(CancelBtn);
   layout->addLayout(buttons, 6, 0, 1, 2);

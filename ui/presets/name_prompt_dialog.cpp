@@ -16,18 +16,18 @@ TfrmAskPresetName::TfrmAskPresetName(QWidget* owner, const PresetList& list, con
                                      std::function<void(const PresetChange&)> stored)
     : QDialog(owner), list_(list), settings_(settings), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("frmAskPresetName"));
-  setWindowTitle(QStringLiteral("New Preset"));
+  setWindowTitle(tr("New Preset"));
   setModal(true);
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Enter new preset name:")), 0, 0, 1, 3);
+  layout->addWidget(new QLabel(tr("Enter new preset name:")), 0, 0, 1, 3);
   edtName = new QLineEdit;
   edtName->setObjectName(QStringLiteral("edtName"));
   layout->addWidget(edtName, 1, 0, 1, 3);
-  OKBtn = new QPushButton(QStringLiteral("OK"));
+  OKBtn = new QPushButton(tr("OK"));
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setDefault(true);
   OKBtn->setEnabled(false);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"));
+  CancelBtn = new QPushButton(tr("Cancel"));
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   layout->addWidget(OKBtn, 2, 1);
   layout->addWidget(CancelBtn, 2, 2);
@@ -52,7 +52,7 @@ void TfrmAskPresetName::OKBtnClick() {
   const std::string name = edtName->text().toStdString();
   Preset current = PresetOfRhythm(name, settings_);
   if (const std::optional<size_t> found = list_.FindName(name)) {
-    if (ShowMessage({this, kAppTitle, QStringLiteral("The preset already exists. Replace it?"), MsgIcon::Warning,
+    if (ShowMessage({this, kAppTitle, tr("The preset already exists. Replace it?"), MsgIcon::Warning,
                      MsgButtons::OkCancel}) == MsgAnswer::Ok) {
       current.name = list_.At(*found).name;  // the stored name keeps its letter case
       stored_({PresetChange::Kind::Replace, list_.At(*found), std::move(current)});

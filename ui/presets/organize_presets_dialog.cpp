@@ -52,7 +52,7 @@ std::string DecimalPoint() { return QLocale().decimalPoint().toStdString(); }
 TfrmOrganizePresets::TfrmOrganizePresets(Metronome& metronome, QWidget* parent)
     : QDialog(parent), metronome_(metronome), model_(std::make_unique<PresetTableModel>(list_)) {
   setObjectName(QStringLiteral("frmOrganizePresets"));
-  setWindowTitle(QStringLiteral("User Presets"));
+  setWindowTitle(tr("User Presets"));
   QFont compact(QStringLiteral("Tahoma"));
   compact.setPixelSize(11);
   setFont(compact);
@@ -70,7 +70,7 @@ void TfrmOrganizePresets::CreateControls() {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   ListView1 = Named(new QTreeView, "ListView1");
-  ListView1->setAccessibleName(QStringLiteral("Presets"));
+  ListView1->setAccessibleName(tr("Presets"));
   ListView1->setModel(model_.get());
   ListView1->setRootIsDecorated(false);
   ListView1->setUniformRowHeights(true);  // thousands of rows stay quick
@@ -88,32 +88,32 @@ void TfrmOrganizePresets::CreateControls() {
   layout->addWidget(ListView1, 1);
 
   auto* panel = new QVBoxLayout;
-  btnSaveAs = Named(new QPushButton(QStringLiteral("Save As...")), "btnSaveAs");
-  BitBtn1 = Named(new QPushButton(QStringLiteral("Edit...")), "BitBtn1");
-  BitBtn2 = Named(new QPushButton(QStringLiteral("Delete")), "BitBtn2");
+  btnSaveAs = Named(new QPushButton(tr("Save As...")), "btnSaveAs");
+  BitBtn1 = Named(new QPushButton(tr("Edit...")), "BitBtn1");
+  BitBtn2 = Named(new QPushButton(tr("Delete")), "BitBtn2");
   for (QPushButton* b : {btnSaveAs, BitBtn1, BitBtn2}) {
     b->setAutoDefault(false);
     panel->addWidget(b);
   }
   panel->addSpacing(12);
-  panel->addWidget(new QLabel(QStringLiteral("Search name")));
+  panel->addWidget(new QLabel(tr("Search name")));
   edtSearch = Named(new QLineEdit, "edtSearch");
   edtSearch->setMaximumWidth(110);
   searchButton_ = edtSearch->addAction(SearchIcon(false), QLineEdit::TrailingPosition);
   searchButton_->setObjectName(QStringLiteral("edtSearchRightButton"));
-  searchButton_->setText(QStringLiteral("Search"));  // its button's name for screen readers
-  edtSearch->setAccessibleName(QStringLiteral("Search name"));
+  searchButton_->setText(tr("Search"));  // its button's name for screen readers
+  edtSearch->setAccessibleName(tr("Search name"));
   panel->addWidget(edtSearch);
   panel->addStretch();
-  bbtnOK = Named(new QPushButton(QStringLiteral("Close")), "bbtnOK");
+  bbtnOK = Named(new QPushButton(tr("Close")), "bbtnOK");
   bbtnOK->setDefault(true);  // Enter in the search box closes
   panel->addWidget(bbtnOK);
   layout->addLayout(panel);
 
   PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-  QAction* edit = PopupMenu1->addAction(QStringLiteral("Edit"));
+  QAction* edit = PopupMenu1->addAction(tr("Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
-  QAction* remove = PopupMenu1->addAction(QStringLiteral("Delete"));
+  QAction* remove = PopupMenu1->addAction(tr("Delete"));
   remove->setObjectName(QStringLiteral("Delete1"));
 
   connect(ListView1, &QTreeView::clicked, this, [this] { ListView1Click(); });
@@ -141,11 +141,11 @@ void TfrmOrganizePresets::Load() {
   PresetFileLoad load = store_->Load();
   if (load.status == PresetFileLoad::Status::Unreadable) {
     saving_ = !load.keptAs.empty();
-    const QString kept = saving_ ? QStringLiteral("It was kept as \"%1\", and the preset list starts empty.")
+    const QString kept = saving_ ? tr("It was kept as \"%1\", and the preset list starts empty.")
                                        .arg(QString::fromStdString(load.keptAs))
-                                 : QStringLiteral("It could not be moved aside, so it will not be written over.");
+                                 : tr("It could not be moved aside, so it will not be written over.");
     ShowMessage({this, kAppTitle,
-                 QStringLiteral("The presets file \"%1\" could not be read:\r%2\r\r%3")
+                 tr("The presets file \"%1\" could not be read:\r%2\r\r%3")
                      .arg(QString::fromStdString(file_.string()), QString::fromStdString(load.error), kept),
                  MsgIcon::Warning, MsgButtons::Ok});
   }
@@ -167,7 +167,7 @@ void TfrmOrganizePresets::Changed(const PresetChange& change) {
     if (!saveFailureShown_) {
       saveFailureShown_ = true;
       ShowMessage({this, kAppTitle,
-                   QStringLiteral("The presets could not be saved:\r%1\r\rThe presets file keeps its previous content.")
+                   tr("The presets could not be saved:\r%1\r\rThe presets file keeps its previous content.")
                        .arg(QString::fromStdString(error)),
                    MsgIcon::Warning, MsgButtons::Ok});
     }
@@ -233,7 +233,7 @@ void TfrmOrganizePresets::ListView1DblClick() {
   const Preset preset = list_.At(*row);
   const std::optional<long long> divisor = ParsePresetDivisor(preset.beatdiv);
   if (!divisor) {
-    ShowSimpleMessage(QStringLiteral("'%1' is not a valid integer value").arg(QString::fromStdString(preset.beatdiv)), this);
+    ShowSimpleMessage(tr("'%1' is not a valid integer value").arg(QString::fromStdString(preset.beatdiv)), this);
     return;
   }
   TfrmEditPreset editor(this);

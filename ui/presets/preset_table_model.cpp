@@ -17,8 +17,9 @@ QVariant PresetTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant PresetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  static const char* kColumns[] = {"Name", "Tempo", "Meter", "Subdivisions", "Divisor"};
-  return section >= 0 && section < 5 ? QString::fromLatin1(kColumns[section]) : QVariant();
+  static const char* kColumns[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Tempo"), QT_TR_NOOP("Meter"), QT_TR_NOOP("Subdivisions"),
+                                   QT_TR_NOOP("Divisor")};
+  return section >= 0 && section < 5 ? tr(kColumns[section]) : QVariant();
 }
 
 void PresetTableModel::Reset() {
