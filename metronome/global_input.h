@@ -2,6 +2,8 @@
 // System-wide inputs of the main window: the start/stop hot key and the
 // gamepad. Their platform implementations live elsewhere; without one the
 // program simply has neither.
+#include <functional>
+
 namespace corvane {
 
 class GlobalHotKey {
@@ -11,6 +13,17 @@ class GlobalHotKey {
   // it cannot be registered: the options then say so beside the key.
   virtual bool Register(int modifiers) = 0;
   virtual void Unregister() = 0;
+  // Where the desktop answers a registration later (a portal may ask the
+  // user first), a refusal arrives through refused, on the main thread.
+  void OnRefused(std::function<void()> refused) { refused_ = std::move(refused); }
+
+ protected:
+  void Refused() const {
+    if (refused_) refused_();
+  }
+
+ private:
+  std::function<void()> refused_;
 };
 
 class GamepadCapture {

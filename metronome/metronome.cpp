@@ -22,6 +22,10 @@ const EngineSettings& Metronome::Settings() const { return engine_.Settings(); }
 void Metronome::SetSystemInputs(GlobalHotKey* hotKey, GamepadCapture* gamepad) {
   hotKey_ = hotKey;
   gamepad_ = gamepad;
+  if (hotKey_) hotKey_->OnRefused([this] {
+    hotKeyWorks_ = false;
+    View().HotKeyStateChanged();
+  });
 }
 
 void Metronome::ApplyStoredOptions() {

@@ -50,6 +50,7 @@ class MetronomeView {
   // A practice of at least a minute ended: a line offers it to the diary.
   virtual void OfferPractice(const std::string& /*summary*/) {}
   virtual void PracticeResumed() {}                    // the offer goes away
+  virtual void HotKeyStateChanged() {}                 // the start key was refused after all
 };
 
 class Metronome {

@@ -106,7 +106,10 @@ bool PortalHotKey::Register(int modifiers) {
 
 void PortalHotKey::SessionCreated(uint response, const QVariantMap& results) {
   creating_ = false;
-  if (response != 0) return;  // refused: the key does not arrive, as on a desktop without the portal
+  if (response != 0) {  // refused: the key does not arrive, and the options say so
+    Refused();
+    return;
+  }
   session_ = results.value(QStringLiteral("session_handle")).toString();
   if (wanted_) Bind();
 }
@@ -115,10 +118,19 @@ void PortalHotKey::Bind() {
   const PortalShortcut shortcut{kShortcutId,
                                 {{QStringLiteral("description"), QStringLiteral("Start or stop the metronome")},
                                  {QStringLiteral("preferred_trigger"), Trigger(modifiers_)}}};
+  const QString token = NextToken();
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  bus.connect(kService, RequestPath(token), QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
+              this, SLOT(Bound(uint, QVariantMap)));
   QDBusMessage bind = QDBusMessage::createMethodCall(kService, kPath, kShortcuts, QStringLiteral("BindShortcuts"));
   bind << QVariant::fromValue(QDBusObjectPath(session_)) << QVariant::fromValue(QList<PortalShortcut>{shortcut})
-       << QString() << QVariantMap{{QStringLiteral("handle_token"), NextToken()}};
-  QDBusConnection::sessionBus().send(bind);
+       << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+  bus.send(bind);
+}
+
+void PortalHotKey::Bound(uint response, const QVariantMap& /*results*/) {
+  // The user declined, or the desktop could not give the key (1 cancelled, 2 other).
+  if (response != 0 && wanted_) Refused();
 }
 
 void PortalHotKey::Unregister() {

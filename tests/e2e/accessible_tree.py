@@ -4,7 +4,15 @@ desktop's accessibility bus (AT-SPI), with the program already up.
     that can take the focus or be operated has a name and a role; the start
     key can be pressed and says that it now stops; the tempo and volume
     sliders give their values and take a new tempo.
-  accessible_tree.py window TITLE: the same names and roles in that window."""
+  accessible_tree.py window TITLE [BUTTON]: the same names and roles in that
+    window; then the button of that name is pressed, when one is given.
+  accessible_tree.py shows TITLE NAME: waits until window TITLE has a part
+    of that name (a group's title, a label's text).
+  accessible_tree.py announcements WINDOW_ID BPM: what a screen reader is
+    told as the state changes, with keys typed into the main window: the
+    start key's name at a start and a stop, the meter's name after a rhythm
+    key, and the tempo once (not at every step) after a run of arrow keys."""
+import subprocess
 import sys
 import time
 
@@ -84,12 +92,62 @@ def check_names(window):
         fail("controls of %r without a name or role:\n  %s" % (window.name, "\n  ".join(unnamed)))
 
 
+def announcements(window_id, bpm):
+    from gi.repository import GLib
+
+    heard = []
+
+    def listener(event):
+        if "accessible-name" in event.type:
+            heard.append(("name", event.source.name))
+        else:
+            heard.append(("value", value(event.source)))
+
+    events = ("object:property-change:accessible-name", "object:property-change:accessible-value",
+              "object:value-changed")
+    pyatspi.Registry.registerEventListener(listener, *events)
+    keys = [["space"], ["7"], ["Right"] * 5, ["space"]]
+
+    def type_next():
+        if not keys:
+            pyatspi.Registry.stop()
+            return False
+        subprocess.run(["xdotool", "key", "--window", window_id, *keys.pop(0)], check=True)
+        return True
+
+    GLib.timeout_add(900, type_next)
+    pyatspi.Registry.start()
+    names = [what for kind, what in heard if kind == "name"]
+    values = [what for kind, what in heard if kind == "value"]
+    for expected in ("Stop", "Meter 4+3", "Start"):
+        if expected not in names:
+            fail("not told %r; heard %s" % (expected, heard))
+    values = [v for v in values if v != bpm]  # (the last change before the keys may arrive late)
+    if values != [bpm + 5]:
+        fail("the tempo was not told once as %s after the arrows rested; heard %s" % (bpm + 5, heard))
+
+
 app = wait_for(application, "the program on the accessibility bus")
+if sys.argv[1] == "announcements":
+    announcements(sys.argv[2], float(sys.argv[3]))
+    print("ok announcements")
+    sys.exit(0)
+if sys.argv[1] == "shows":
+    title, name = sys.argv[2], sys.argv[3]
+    dialog = wait_for(lambda: next((w for w in app if w is not None and w.name == title), None), "the window " + title)
+    wait_for(lambda: named(dialog, name), "%r in %r" % (name, title))
+    print("ok", name)
+    sys.exit(0)
 if sys.argv[1] == "window":
     title = sys.argv[2]
     dialog = wait_for(lambda: next((w for w in app if w is not None and w.name == title and
                                     w.getState().contains(pyatspi.STATE_SHOWING)), None), "the window " + title)
     check_names(dialog)
+    if len(sys.argv) > 3:
+        button = named(dialog, sys.argv[3], "push button")
+        if button is None:
+            fail("no button %r in %r" % (sys.argv[3], title))
+        button.queryAction().doAction(0)
     print("ok", title)
     sys.exit(0)
 

@@ -2,6 +2,7 @@
 session bus, for the start key's test: it makes sessions, binds shortcuts
 (writing each preferred trigger to a log) and presses them when asked.
   fake_portal.py LOG     serves until ended
+  fake_portal.py LOG --refuse   the same, but the user declines every binding
   fake_portal.py --press presses the last bound shortcut"""
 import sys
 
@@ -41,9 +42,9 @@ def request_path(sender, token, kind="request"):
     return "%s/%s/%s/%s" % (PATH, kind, sender[1:].replace(".", "_"), token)
 
 
-def respond(connection, sender, path, results):
+def respond(connection, sender, path, results, response=0):
     connection.emit_signal(sender, path, "org.freedesktop.portal.Request", "Response",
-                           GLib.Variant("(ua{sv})", (0, results)))
+                           GLib.Variant("(ua{sv})", (response, results)))
     return False
 
 
@@ -62,7 +63,7 @@ def call(connection, sender, path, interface, method, params, invocation):
                 bound.update(session=session, id=shortcut_id)
         handle = request_path(sender, options["handle_token"])
         invocation.return_value(GLib.Variant("(o)", (handle,)))
-        GLib.idle_add(respond, connection, sender, handle, {})
+        GLib.idle_add(respond, connection, sender, handle, {}, 1 if "--refuse" in sys.argv else 0)
     elif method == "Press":
         if bound:
             connection.emit_signal(None, PATH, "org.freedesktop.portal.GlobalShortcuts", "Activated",

@@ -2,7 +2,8 @@
 # The system-wide start key in a Wayland session: the program asks the
 # desktop portal (here a stand-in on a private session bus) for a global
 # shortcut, Alt+Space preferred, and starts and stops the click when the
-# portal says it was pressed; it grabs nothing on X11 then.
+# portal says it was pressed; it grabs nothing on X11 then. When the user
+# declines the binding, the options say the key is unavailable.
 # Usage: portal_hot_key_e2e.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -22,14 +23,17 @@ after() {  # runs a command, then the beats in the next second
 }
 press() { /usr/bin/python3 "$PORTAL" --press; }
 
-/usr/bin/python3 "$PORTAL" "$work/bound.txt" &
-portal=$!
+start_portal() {
+  /usr/bin/python3 "$PORTAL" "$work/bound.txt" "$@" &
+  portal=$!
+  for _ in $(seq 1 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+      string:org.freedesktop.portal.Desktop 2>/dev/null | grep -q true && break
+    sleep 0.1
+  done
+}
+start_portal
 trap 'kill $portal 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-    string:org.freedesktop.portal.Desktop 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
 
 write_settings '"GlobalHotKeyMods"=dword:00000001'
 start_program
@@ -41,8 +45,18 @@ xdotool mousemove 3 3  # the focus elsewhere
 [ "$(after press)" -ge 2 ] || { echo "the portal's press did not start the click"; exit 1; }
 [ "$(after press)" -le 1 ] || { echo "the portal's press did not stop the click"; exit 1; }
 close_program
+
+kill $portal
+wait $portal || true
+start_portal --refuse
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1  # the options read through the accessibility bus
+start_program
+xdotool key --window "$window" o
+/usr/bin/python3 "$TREE" shows Options "Global start key (unavailable)"
+xdotool key Escape
+close_program
 SESSION
-export PORTAL="$(dirname "$(readlink -f "$0")")/fake_portal.py"
+export PORTAL="$(dirname "$(readlink -f "$0")")/fake_portal.py" TREE="$(dirname "$(readlink -f "$0")")/accessible_tree.py"
 export SDL_AUDIODRIVER=dummy CORVANE_TRACE_BEATS=1 XDG_SESSION_TYPE=wayland
 dbus-run-session -- bash -c 'COMMON="$0" program="$1" xvfb-run -a -s "-screen 0 800x600x24" bash "$2"' \
   "$e2e_dir/e2e_common.sh" "$program" "$work/session.sh" 2>"$work/bus.txt" ||

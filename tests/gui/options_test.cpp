@@ -36,6 +36,7 @@ struct RecordingHotKey : GlobalHotKey {
     return modifiers != refused;
   }
   void Unregister() override { calls << QStringLiteral("unregister"); }
+  void RefuseLater() const { Refused(); }  // as a desktop portal does once the user declines
   QStringList calls;
   int refused = -1;  // a combination another program holds
 };
@@ -119,6 +120,12 @@ class OptionsTest : public WindowTest {
     // A combination that cannot be had is said beside the key, until one can.
     auto* group = Option<QGroupBox>("grpHotKey");
     QCOMPARE(group->title(), QString("Global start key"));
+    hotKey.RefuseLater();
+    QCOMPARE(group->title(), QString("Global start key (unavailable)"));
+    QVERIFY(!M().HotKeyWorks());
+    Option<QCheckBox>("chkAlt")->click();  // asked again: registered
+    QCOMPARE(group->title(), QString("Global start key"));
+    Option<QCheckBox>("chkAlt")->click();
     hotKey.refused = 2;
     Option<QCheckBox>("chkCtrl")->click();
     QCOMPARE(group->title(), QString("Global start key (unavailable)"));
@@ -127,8 +134,8 @@ class OptionsTest : public WindowTest {
     Option<QRadioButton>("rbGamepadOn")->click();
     Option<QRadioButton>("rbGamepadOff")->click();
     program.reset();  // the program ends
-    QCOMPARE(hotKey.calls, (QStringList{"register 0", "unregister", "register 2", "unregister", "register 3",
-                                        "unregister"}));
+    QCOMPARE(hotKey.calls, (QStringList{"register 0", "unregister", "register 1", "unregister", "register 0",
+                                        "unregister", "register 2", "unregister", "register 3", "unregister"}));
     QCOMPARE(gamepad.calls, (QStringList{"capture", "release"}));
     QCOMPARE(store.ReadIntDef("GlobalHotKeyMods", -1), 3);
     QCOMPARE(store.ReadIntDef("Gamepad", -1), 1);

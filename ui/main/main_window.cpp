@@ -404,6 +404,10 @@ void TfrmMain::TransportChanged(bool running) {
   Image5->setAccessibleName(running ? tr("Stop") : tr("Start"));
 }
 
+void TfrmMain::HotKeyStateChanged() {
+  if (options_) options_->ShowHotKeyState();
+}
+
 void TfrmMain::RhythmChanged(RhythmSource source) {
   UpdateLabels();
   ClearBeatWhileStopped();

@@ -73,6 +73,7 @@ class TfrmMain : public QWidget, private MetronomeView {
   void TempoChanged() override;
   void VolumeChanged() override;
   void TransportChanged(bool running) override;
+  void HotKeyStateChanged() override;
   void RhythmChanged(RhythmSource source) override;
   void AnimatorModeChanged(bool on) override;
   void TappingChanged(bool tapping) override;

@@ -362,6 +362,7 @@ void TfrmOptions::LoadPages() {
 }
 
 void TfrmOptions::ShowHotKeyState() {
+  if (!grpHotKey) return;  // the pages are built with the current state
   // Said where the key is chosen, rather than the key simply never arriving.
   const bool works = metronome_.HotKeyWorks();
   grpHotKey->setTitle(works ? tr("Global start key") : tr("Global start key (unavailable)"));

@@ -43,6 +43,8 @@ class TfrmOptions : public QDialog {
   // What a sound box shows instead of the sound's file name (the start-up
   // check's "Please, select sound..."); slot 0 accented, 1 normal.
   void SetSoundComboText(int slot, const QString& text);
+  // Whether the chosen start key could be registered (the desktop may refuse it later).
+  void ShowHotKeyState();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -70,7 +72,6 @@ class TfrmOptions : public QDialog {
   void ComboBoxEx1Picked(int index);
   void trkbBufferSizeChange();
   void HotKeyBoxClicked();
-  void ShowHotKeyState();  // whether the chosen key could be registered
   void rgrpGamepadClick();
   void rbAnimatorModeOnClick();
   void rbAnimatorModeOffClick();
