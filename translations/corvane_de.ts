@@ -271,6 +271,10 @@
         <source>version </source>
         <translation>Version </translation>
     </message>
+    <message>
+        <source>About Corvane Metronome</source>
+        <translation>Über Corvane Metronome</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmAskPresetName</name>
@@ -723,6 +727,10 @@
     <message>
         <source>The manual could not be opened: no program on this computer opens PDF files.<byte value="xd"/><byte value="xd"/>It is here:<byte value="xd"/>%1</source>
         <translation>Das Handbuch konnte nicht geöffnet werden: Kein Programm auf diesem Computer öffnet PDF-Dateien.<byte value="xd"/><byte value="xd"/>Es liegt hier:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Meter %1</source>
+        <translation>Takt %1</translation>
     </message>
 </context>
 <context>

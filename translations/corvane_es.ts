@@ -271,6 +271,10 @@
         <source>version </source>
         <translation>versión </translation>
     </message>
+    <message>
+        <source>About Corvane Metronome</source>
+        <translation>Acerca de Corvane Metronome</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmAskPresetName</name>
@@ -723,6 +727,10 @@
     <message>
         <source>The manual could not be opened: no program on this computer opens PDF files.<byte value="xd"/><byte value="xd"/>It is here:<byte value="xd"/>%1</source>
         <translation>No se pudo abrir el manual: ningún programa de este equipo abre archivos PDF.<byte value="xd"/><byte value="xd"/>Está aquí:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Meter %1</source>
+        <translation>Compás %1</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@
         <source>version </source>
         <translation>version </translation>
     </message>
+    <message>
+        <source>About Corvane Metronome</source>
+        <translation>À propos de Corvane Metronome</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmAskPresetName</name>
@@ -723,6 +727,10 @@
     <message>
         <source>The manual could not be opened: no program on this computer opens PDF files.<byte value="xd"/><byte value="xd"/>It is here:<byte value="xd"/>%1</source>
         <translation>Le manuel n&apos;a pas pu être ouvert : aucun programme de cet ordinateur n&apos;ouvre les fichiers PDF.<byte value="xd"/><byte value="xd"/>Il se trouve ici :<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Meter %1</source>
+        <translation>Mesure %1</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program
 # Debian's own Python, where python3-pyatspi lives.
 /usr/bin/python3 "$TREE" main 97 -10
+/usr/bin/python3 "$TREE" window "Beat Flasher"
+/usr/bin/python3 "$TREE" announcements "$window" 150
 # Each dialog its key opens, closed again with Esc.
 for dialog in "o:Options" "p:Practice" "m:Meter Constructor" "e:Export" "d:Diary"; do
   xdotool key --window "$window" "${dialog%%:*}"
@@ -27,10 +29,22 @@ for dialog in "o:Options" "p:Practice" "m:Meter Constructor" "e:Export" "d:Diary
 done
 # The presets window has no key: the PRESET button.
 xdotool mousemove --window "$window" 31 109 click 1
-/usr/bin/python3 "$TREE" window "User Presets"
-xdotool key Escape
+/usr/bin/python3 "$TREE" window "User Presets" "Save As..."
+/usr/bin/python3 "$TREE" window "New Preset" Cancel
+/usr/bin/python3 "$TREE" window "User Presets" Close
+sleep 0.3
+/usr/bin/python3 "$TREE" window "Corvane Metronome" Menu  # pressed as a screen reader does; then its last item
+sleep 0.5
+xdotool key Up Return
+/usr/bin/python3 "$TREE" window "About Corvane Metronome" Close
 sleep 0.3
 close_program
+# Once more with the tip of the day, which only a start shows.
+printf '"ShowTipsOnStartup"=dword:00000001\r\n' >> "$settings"
+start_program
+/usr/bin/python3 "$TREE" window "Corvane Metronome - Tip Of The Day" Close
+kill "$app"
+wait "$app" || true
 SESSION
 export TREE="$(dirname "$(readlink -f "$0")")/accessible_tree.py" SDL_AUDIODRIVER=dummy
 COMMON="$e2e_dir/e2e_common.sh" program="$program" \

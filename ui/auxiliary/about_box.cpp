@@ -31,6 +31,7 @@ QString VersionLine(const QString& version) {
 TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QString());
+  setAccessibleName(tr("About Corvane Metronome"));  // the window has no title to read
   setFixedSize(272, 151);
   setFont(Tahoma12());
 

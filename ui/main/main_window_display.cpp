@@ -142,6 +142,8 @@ void TfrmMain::UpdateLabels() {
     meterFont.setPixelSize(meterFont.pixelSize() - 1);
   lblMeter->setFont(meterFont);
   lblMeter->setText(formula);
+  // Its name is what a screen reader says when a rhythm command changes it.
+  if (const QString name = tr("Meter %1").arg(formula); lblMeter->accessibleName() != name) lblMeter->setAccessibleName(name);
   lblMeter->adjustSize();
   lblMeter->resize(std::min(lblMeter->width(), room), lblMeter->height());
   lblMeter->move(236 - lblMeter->width(), 64 + (16 - meterFont.pixelSize()) / 2);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <QVariant>
 #include <memory>
 
@@ -77,11 +78,22 @@ void MakeAccessibleSlider(PressLabel* track, const QString& name, AccessibleSlid
 }
 
 void AnnounceValue(PressLabel* track) {
-  if (!QAccessible::isActive()) return;
-  const std::shared_ptr<const AccessibleSlider> slider = SliderOf(track);
-  if (!slider) return;
-  QAccessibleValueChangeEvent event(track, slider->value());
-  QAccessible::updateAccessibility(&event);
+  if (!QAccessible::isActive() || !SliderOf(track)) return;
+  // A value that runs (a key held, a drag, a tap) is told once it rests, not at every step.
+  auto* rest = track->findChild<QTimer*>(QStringLiteral("valueRests"), Qt::FindDirectChildrenOnly);
+  if (!rest) {
+    rest = new QTimer(track);
+    rest->setObjectName(QStringLiteral("valueRests"));
+    rest->setSingleShot(true);
+    rest->setInterval(kValueRestMs);
+    QObject::connect(rest, &QTimer::timeout, track, [track] {
+      if (const std::shared_ptr<const AccessibleSlider> slider = SliderOf(track)) {
+        QAccessibleValueChangeEvent event(track, slider->value());
+        QAccessible::updateAccessibility(&event);
+      }
+    });
+  }
+  rest->start();
 }
 
 void InstallSkinAccessibility() {

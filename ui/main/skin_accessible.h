@@ -20,8 +20,9 @@ struct AccessibleSlider {
 // presses (pressed, then released at its centre) when asked to.
 void MakeAccessibleButton(PressLabel* label, const QString& name, const QString& description = {});
 void MakeAccessibleSlider(PressLabel* track, const QString& name, AccessibleSlider slider);
-// Tells assistive technology that a slider's value changed (a changed
-// accessible name Qt tells by itself).
+// Tells assistive technology that a slider's value changed, once it has
+// rested for kValueRestMs (a changed accessible name Qt tells by itself).
+inline constexpr int kValueRestMs = 300;
 void AnnounceValue(PressLabel* track);
 
 void InstallSkinAccessibility();

@@ -19,19 +19,25 @@ TfrmEditPreset::TfrmEditPreset(QWidget* owner) : QDialog(owner) {
   setWindowTitle(tr("Edit Preset"));
   setModal(true);
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(tr("Preset name")), 0, 0, 1, 2);
   edtName = Named(new QLineEdit, "edtName");
-  layout->addWidget(edtName, 1, 0, 1, 2);
-  layout->addWidget(new QLabel(tr("Tempo")), 2, 0);
-  layout->addWidget(new QLabel(tr("Meter")), 2, 1);
   edtTempo = Named(new QLineEdit, "edtTempo");
   edtMeter = Named(new QLineEdit, "edtMeter");
-  layout->addWidget(edtTempo, 3, 0);
-  layout->addWidget(edtMeter, 3, 1);
-  layout->addWidget(new QLabel(tr("Subdivisions")), 4, 0);
-  layout->addWidget(new QLabel(tr("Beat divisor")), 4, 1);
   edtSubbeat = Named(new QLineEdit, "edtSubbeat");
   cmbBeatDivisor = Named(new QComboBox, "cmbBeatDivisor");
+  // Each field's label names it for a screen reader.
+  const auto label = [](const QString& text, QWidget* field) {
+    auto* l = new QLabel(text);
+    l->setBuddy(field);
+    return l;
+  };
+  layout->addWidget(label(tr("Preset name"), edtName), 0, 0, 1, 2);
+  layout->addWidget(edtName, 1, 0, 1, 2);
+  layout->addWidget(label(tr("Tempo"), edtTempo), 2, 0);
+  layout->addWidget(label(tr("Meter"), edtMeter), 2, 1);
+  layout->addWidget(edtTempo, 3, 0);
+  layout->addWidget(edtMeter, 3, 1);
+  layout->addWidget(label(tr("Subdivisions"), edtSubbeat), 4, 0);
+  layout->addWidget(label(tr("Beat divisor"), cmbBeatDivisor), 4, 1);
   cmbBeatDivisor->addItems({tr("No"), tr("2 units"), tr("3 units"),
                             tr("4 units")});
   layout->addWidget(edtSubbeat, 5, 0);

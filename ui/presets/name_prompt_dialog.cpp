@@ -19,9 +19,11 @@ TfrmAskPresetName::TfrmAskPresetName(QWidget* owner, const PresetList& list, con
   setWindowTitle(tr("New Preset"));
   setModal(true);
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(tr("Enter new preset name:")), 0, 0, 1, 3);
+  auto* prompt = new QLabel(tr("Enter new preset name:"));
+  layout->addWidget(prompt, 0, 0, 1, 3);
   edtName = new QLineEdit;
   edtName->setObjectName(QStringLiteral("edtName"));
+  prompt->setBuddy(edtName);  // the field's name for a screen reader
   layout->addWidget(edtName, 1, 0, 1, 3);
   OKBtn = new QPushButton(tr("OK"));
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
