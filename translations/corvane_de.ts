@@ -349,6 +349,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a meter. Write it with X (accent), x (beat) and _ (rest), or as a formula such as 3+2 or 5/2.</source>
+        <translation>„%1“ ist kein Takt. Schreiben Sie ihn mit X (betont), x (Schlag) und _ (Pause) oder als Formel wie 3+2 oder 5/2.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmExport</name>

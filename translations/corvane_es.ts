@@ -349,6 +349,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a meter. Write it with X (accent), x (beat) and _ (rest), or as a formula such as 3+2 or 5/2.</source>
+        <translation>«%1» no es un compás. Escríbalo con X (acento), x (pulso) y _ (silencio), o como una fórmula como 3+2 o 5/2.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmExport</name>

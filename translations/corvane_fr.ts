@@ -349,6 +349,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a meter. Write it with X (accent), x (beat) and _ (rest), or as a formula such as 3+2 or 5/2.</source>
+        <translation>« %1 » n&apos;est pas une mesure. Écrivez-la avec X (accent), x (temps) et _ (silence), ou sous forme de formule comme 3+2 ou 5/2.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmExport</name>

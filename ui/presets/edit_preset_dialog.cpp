@@ -83,11 +83,16 @@ void TfrmEditPreset::btnOKClick() {
   // An empty meter keeps the playing one; anything else must be a meter.
   const std::string meter = edtMeter->text().toStdString();
   if (!meter.empty() && !MeterFromText(meter, 1)) {
-    ShowSimpleMessage(QString::fromStdString(NoMeterMessage(meter)), this);
+    ShowSimpleMessage(NoMeterText(QString::fromStdString(meter)), this);
     edtMeter->setFocus();
     return;
   }
   accept();
+}
+
+QString TfrmEditPreset::NoMeterText(const QString& meter) {
+  return tr("\"%1\" is not a meter. Write it with X (accent), x (beat) and _ (rest), or as a formula such as 3+2 or 5/2.")
+      .arg(meter);
 }
 
 void TfrmEditPreset::showEvent(QShowEvent* event) {

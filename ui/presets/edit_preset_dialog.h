@@ -15,6 +15,8 @@ class TfrmEditPreset : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmEditPreset(QWidget* owner);
+  // What is said of a meter text that is neither cells nor a formula.
+  static QString NoMeterText(const QString& meter);
 
   // The preset's texts; a divisor outside 1..4 shows held within it.
   void FillData(const QString& c, const QString& t, const QString& m, const QString& s, int d);

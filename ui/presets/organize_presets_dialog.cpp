@@ -216,10 +216,13 @@ void TfrmOrganizePresets::ApplySelected() {
   if (!row) return;
   const Preset& preset = list_.At(*row);
   // A divisor that is no whole number changes nothing, not even the tempo.
-  std::string why;
-  const std::optional<PresetRhythm> rhythm = RhythmOfPreset(preset, DecimalPoint(), &why);
+  const std::optional<PresetRhythm> rhythm = RhythmOfPreset(preset, DecimalPoint());
   if (!rhythm) {
-    ShowSimpleMessage(QString::fromStdString(why), this);
+    // Worded here, in the user's language: the divisor is checked first.
+    ShowSimpleMessage(ParsePresetDivisor(preset.beatdiv)
+                          ? TfrmEditPreset::NoMeterText(QString::fromStdString(preset.meter))
+                          : tr("'%1' is not a valid integer value").arg(QString::fromStdString(preset.beatdiv)),
+                      this);
     return;
   }
   if (rhythm->tempo) metronome_.SetTempo(*rhythm->tempo, false);
