@@ -3,6 +3,7 @@
 // gamepad. Their platform implementations live elsewhere; without one the
 // program simply has neither.
 #include <functional>
+#include <string>
 
 namespace corvane {
 
@@ -14,15 +15,23 @@ class GlobalHotKey {
   virtual bool Register(int modifiers) = 0;
   virtual void Unregister() = 0;
   // Where the desktop answers a registration later (a portal may ask the
-  // user first), a refusal arrives through refused, on the main thread.
-  void OnRefused(std::function<void()> refused) { refused_ = std::move(refused); }
+  // user first), on the main thread: the key it bound, in its own words
+  // ("Ctrl+Shift+M": the user may have chosen another), or a refusal.
+  void OnAnswer(std::function<void(const std::string& key)> bound, std::function<void()> refused) {
+    bound_ = std::move(bound);
+    refused_ = std::move(refused);
+  }
 
  protected:
+  void Bound(const std::string& key) const {
+    if (bound_) bound_(key);
+  }
   void Refused() const {
     if (refused_) refused_();
   }
 
  private:
+  std::function<void(const std::string&)> bound_;
   std::function<void()> refused_;
 };
 

@@ -22,10 +22,16 @@ const EngineSettings& Metronome::Settings() const { return engine_.Settings(); }
 void Metronome::SetSystemInputs(GlobalHotKey* hotKey, GamepadCapture* gamepad) {
   hotKey_ = hotKey;
   gamepad_ = gamepad;
-  if (hotKey_) hotKey_->OnRefused([this] {
-    hotKeyWorks_ = false;
-    View().HotKeyStateChanged();
-  });
+  if (!hotKey_) return;
+  hotKey_->OnAnswer(
+      [this](const std::string& key) {
+        ui_.hotKeyDesktopKey = desktopKey_ = key;  // kept in the settings: what the desktop answers to
+        View().HotKeyStateChanged();
+      },
+      [this] {
+        hotKeyWorks_ = false;
+        View().HotKeyStateChanged();
+      });
 }
 
 void Metronome::ApplyStoredOptions() {

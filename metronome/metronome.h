@@ -126,6 +126,8 @@ class Metronome {
   // Whether the system-wide start key is registered (not where there is no
   // way to register one, or another program holds the combination).
   bool HotKeyWorks() const { return hotKeyWorks_; }
+  // The key the desktop bound in this session, in its words; empty where the program grabs the key itself.
+  const std::string& HotKeyDesktopKey() const { return desktopKey_; }
   void ChangeOutputDevice(const std::string& deviceGuidText);  // ends the playback
   void ChangeBufferSizeFactor(int factor, const std::string& deviceGuidText);
 
@@ -147,6 +149,7 @@ class Metronome {
   MetronomeView noView_;
   GlobalHotKey* hotKey_ = nullptr;
   bool hotKeyWorks_ = false;
+  std::string desktopKey_;
   GamepadCapture* gamepad_ = nullptr;
   bool shutDown_ = false;
   bool runningShown_ = false;  // the start/stop picture shows playing

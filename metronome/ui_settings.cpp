@@ -19,6 +19,7 @@ UiSettings LoadUiSettings(const SettingsStore& store) {
   v.gamepadOn = store.ReadIntDef("Gamepad", 0) == 0;
   v.animatorMode = store.ReadBoolDef("Animatormode", false);
   v.hotKeyModifiers = store.ReadIntDef("GlobalHotKeyMods", 1) & 3;
+  v.hotKeyDesktopKey = store.ReadStrDef("GlobalHotKeyDesktop", "");
   v.minBpm = store.ReadIntDef("MinBPM", 40);
   v.maxBpm = store.ReadIntDef("MaxBPM", 208);
   v.dontShowFlasherHint = store.ReadBoolDef("DontShowMesBox1Again", false);
@@ -30,6 +31,7 @@ UiSettings LoadUiSettings(const SettingsStore& store) {
 void SaveUiSettings(const UiSettings& v, SettingsStore& store) {
   SettingsStore::Batch batch(store);
   store.WriteInt("GlobalHotKeyMods", v.hotKeyModifiers);
+  if (!v.hotKeyDesktopKey.empty()) store.WriteStr("GlobalHotKeyDesktop", v.hotKeyDesktopKey);
   store.WriteInt("MinBPM", v.minBpm);
   store.WriteInt("MaxBPM", v.maxBpm);
   store.WriteInt("FadeAmount", v.fadeAmount);

@@ -21,6 +21,7 @@ struct UiSettings {
   bool animatorMode = false;
   std::string framesPerSecond = "24";  // the animator's frames a second, as typed
   int hotKeyModifiers = 1;             // 1 Alt, 2 Ctrl, 3 both, 0 none
+  std::string hotKeyDesktopKey;        // the key a desktop portal bound, in its words; empty: none
   int bufferSizeFactor = 4;            // the output buffer, in 8,192 bytes (2..7)
   int minBpm = 40, maxBpm = 208;       // the tempo slider's ends, as stored
   bool dontShowFlasherHint = false;    // the flasher's closing hint: "Don't show me again"

@@ -121,16 +121,28 @@ void PortalHotKey::Bind() {
   const QString token = NextToken();
   QDBusConnection bus = QDBusConnection::sessionBus();
   bus.connect(kService, RequestPath(token), QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
-              this, SLOT(Bound(uint, QVariantMap)));
+              this, SLOT(Answered(uint, QVariantMap)));
   QDBusMessage bind = QDBusMessage::createMethodCall(kService, kPath, kShortcuts, QStringLiteral("BindShortcuts"));
   bind << QVariant::fromValue(QDBusObjectPath(session_)) << QVariant::fromValue(QList<PortalShortcut>{shortcut})
        << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
   bus.send(bind);
 }
 
-void PortalHotKey::Bound(uint response, const QVariantMap& /*results*/) {
+void PortalHotKey::Answered(uint response, const QVariantMap& results) {
+  if (!wanted_) return;
   // The user declined, or the desktop could not give the key (1 cancelled, 2 other).
-  if (response != 0 && wanted_) Refused();
+  if (response != 0) {
+    Refused();
+    return;
+  }
+  // The key as bound, which the user may have changed in the desktop's dialog.
+  QList<PortalShortcut> shortcuts;
+  const QVariant given = results.value(QStringLiteral("shortcuts"));
+  if (given.canConvert<QDBusArgument>()) given.value<QDBusArgument>() >> shortcuts;
+  for (const PortalShortcut& s : shortcuts)
+    if (s.id == kShortcutId)
+      if (const QString key = s.options.value(QStringLiteral("trigger_description")).toString(); !key.isEmpty())
+        Bound(key.toStdString());
 }
 
 void PortalHotKey::Unregister() {

@@ -35,7 +35,7 @@ class PortalHotKey : public QObject, public GlobalHotKey {
 
  private slots:
   void SessionCreated(uint response, const QVariantMap& results);
-  void Bound(uint response, const QVariantMap& results);  // the desktop's answer to the binding
+  void Answered(uint response, const QVariantMap& results);  // the desktop's answer to the binding
   void Activated(const QDBusMessage& signal);  // a shortcut was pressed
 
  private:

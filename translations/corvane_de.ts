@@ -1108,6 +1108,14 @@ Im Fenster des Metronoms wirkt die Taste weiterhin.</translation>
         <source>Default output</source>
         <translation>Standardausgabe</translation>
     </message>
+    <message>
+        <source>Start key: %1</source>
+        <translation>Starttaste: %1</translation>
+    </message>
+    <message>
+        <source>The desktop bound this key for the metronome; its own settings change it.</source>
+        <translation>Die Arbeitsumgebung hat diese Taste für das Metronom belegt; in ihren Einstellungen lässt sie sich ändern.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmOrganizePresets</name>

@@ -1108,6 +1108,14 @@ La tecla sigue funcionando en la ventana del metrónomo.</translation>
         <source>Default output</source>
         <translation>Salida predeterminada</translation>
     </message>
+    <message>
+        <source>Start key: %1</source>
+        <translation>Tecla: %1</translation>
+    </message>
+    <message>
+        <source>The desktop bound this key for the metronome; its own settings change it.</source>
+        <translation>El escritorio asignó esta tecla al metrónomo; se cambia en su propia configuración.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmOrganizePresets</name>

@@ -1108,6 +1108,14 @@ La touche fonctionne toujours dans la fenêtre du métronome.</translation>
         <source>Default output</source>
         <translation>Sortie par défaut</translation>
     </message>
+    <message>
+        <source>Start key: %1</source>
+        <translation>Touche : %1</translation>
+    </message>
+    <message>
+        <source>The desktop bound this key for the metronome; its own settings change it.</source>
+        <translation>Le bureau a attribué cette touche au métronome ; ses propres réglages la changent.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmOrganizePresets</name>

@@ -3,6 +3,7 @@ session bus, for the start key's test: it makes sessions, binds shortcuts
 (writing each preferred trigger to a log) and presses them when asked.
   fake_portal.py LOG     serves until ended
   fake_portal.py LOG --refuse   the same, but the user declines every binding
+The user "changes" each binding to Ctrl+Shift+M in the portal's dialog.
   fake_portal.py --press presses the last bound shortcut"""
 import sys
 
@@ -63,7 +64,9 @@ def call(connection, sender, path, interface, method, params, invocation):
                 bound.update(session=session, id=shortcut_id)
         handle = request_path(sender, options["handle_token"])
         invocation.return_value(GLib.Variant("(o)", (handle,)))
-        GLib.idle_add(respond, connection, sender, handle, {}, 1 if "--refuse" in sys.argv else 0)
+        given = GLib.Variant("a(sa{sv})", [(shortcut_id, {"trigger_description": GLib.Variant("s", "Ctrl+Shift+M")})
+                                           for shortcut_id, _ in shortcuts])
+        GLib.idle_add(respond, connection, sender, handle, {"shortcuts": given}, 1 if "--refuse" in sys.argv else 0)
     elif method == "Press":
         if bound:
             connection.emit_signal(None, PATH, "org.freedesktop.portal.GlobalShortcuts", "Activated",

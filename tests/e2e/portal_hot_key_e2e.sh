@@ -2,8 +2,10 @@
 # The system-wide start key in a Wayland session: the program asks the
 # desktop portal (here a stand-in on a private session bus) for a global
 # shortcut, Alt+Space preferred, and starts and stops the click when the
-# portal says it was pressed; it grabs nothing on X11 then. When the user
-# declines the binding, the options say the key is unavailable.
+# portal says it was pressed; it grabs nothing on X11 then. The key the
+# desktop bound (the user may choose another) shows in the options and is
+# kept; when the user declines the binding, the options say the key is
+# unavailable.
 # Usage: portal_hot_key_e2e.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -22,6 +24,7 @@ after() {  # runs a command, then the beats in the next second
   echo $(( $(beats) - before ))
 }
 press() { /usr/bin/python3 "$PORTAL" --press; }
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1  # the options are read through the accessibility bus
 
 start_portal() {
   /usr/bin/python3 "$PORTAL" "$work/bound.txt" "$@" &
@@ -44,12 +47,15 @@ xdotool mousemove 3 3  # the focus elsewhere
 [ "$(after xdotool key alt+space)" -eq 0 ] || { echo "the key was grabbed on X11 too"; exit 1; }
 [ "$(after press)" -ge 2 ] || { echo "the portal's press did not start the click"; exit 1; }
 [ "$(after press)" -le 1 ] || { echo "the portal's press did not stop the click"; exit 1; }
+xdotool key --window "$window" o
+/usr/bin/python3 "$TREE" shows Options "Start key: Ctrl+Shift+M"
+xdotool key Escape
 close_program
+grep -q '"GlobalHotKeyDesktop"="Ctrl+Shift+M"' "$settings" || { echo "the desktop's key was not kept"; exit 1; }
 
 kill $portal
 wait $portal || true
 start_portal --refuse
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1  # the options read through the accessibility bus
 start_program
 xdotool key --window "$window" o
 /usr/bin/python3 "$TREE" shows Options "Global start key (unavailable)"

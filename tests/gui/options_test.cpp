@@ -36,7 +36,9 @@ struct RecordingHotKey : GlobalHotKey {
     return modifiers != refused;
   }
   void Unregister() override { calls << QStringLiteral("unregister"); }
-  void RefuseLater() const { Refused(); }  // as a desktop portal does once the user declines
+  // As a desktop portal answers once the user has seen its dialog.
+  void RefuseLater() const { Refused(); }
+  void BindLater(const std::string& key) const { Bound(key); }
   QStringList calls;
   int refused = -1;  // a combination another program holds
 };
@@ -120,17 +122,19 @@ class OptionsTest : public WindowTest {
     // A combination that cannot be had is said beside the key, until one can.
     auto* group = Option<QGroupBox>("grpHotKey");
     QCOMPARE(group->title(), QString("Global start key"));
+    hotKey.BindLater("Ctrl+Shift+M");  // the user chose another key in the desktop's dialog
+    QCOMPARE(group->title(), QString("Start key: Ctrl+Shift+M"));
     hotKey.RefuseLater();
     QCOMPARE(group->title(), QString("Global start key (unavailable)"));
     QVERIFY(!M().HotKeyWorks());
     Option<QCheckBox>("chkAlt")->click();  // asked again: registered
-    QCOMPARE(group->title(), QString("Global start key"));
+    QCOMPARE(group->title(), QString("Start key: Ctrl+Shift+M"));
     Option<QCheckBox>("chkAlt")->click();
     hotKey.refused = 2;
     Option<QCheckBox>("chkCtrl")->click();
     QCOMPARE(group->title(), QString("Global start key (unavailable)"));
     Option<QCheckBox>("chkAlt")->click();
-    QCOMPARE(group->title(), QString("Global start key"));
+    QCOMPARE(group->title(), QString("Start key: Ctrl+Shift+M"));
     Option<QRadioButton>("rbGamepadOn")->click();
     Option<QRadioButton>("rbGamepadOff")->click();
     program.reset();  // the program ends
@@ -138,6 +142,7 @@ class OptionsTest : public WindowTest {
                                         "unregister", "register 2", "unregister", "register 3", "unregister"}));
     QCOMPARE(gamepad.calls, (QStringList{"capture", "release"}));
     QCOMPARE(store.ReadIntDef("GlobalHotKeyMods", -1), 3);
+    QCOMPARE(store.ReadStrDef("GlobalHotKeyDesktop", ""), std::string("Ctrl+Shift+M"));
     QCOMPARE(store.ReadIntDef("Gamepad", -1), 1);
     store.WriteInt("Gamepad", 0);
     WindowTest::Create(withInputs);  // the next start: stored "On" captures

@@ -365,11 +365,20 @@ void TfrmOptions::ShowHotKeyState() {
   if (!grpHotKey) return;  // the pages are built with the current state
   // Said where the key is chosen, rather than the key simply never arriving.
   const bool works = metronome_.HotKeyWorks();
-  grpHotKey->setTitle(works ? tr("Global start key") : tr("Global start key (unavailable)"));
-  grpHotKey->setToolTip(works ? QString()
-                              : tr("The desktop does not let the metronome take this key from other programs:\n"
-                                               "another program holds it, or the session offers no way to.\n"
-                                               "The key still works in the metronome's window."));
+  const QString desktopKey = QString::fromStdString(metronome_.HotKeyDesktopKey());
+  if (!works) {
+    grpHotKey->setTitle(tr("Global start key (unavailable)"));
+    grpHotKey->setToolTip(tr("The desktop does not let the metronome take this key from other programs:\n"
+                             "another program holds it, or the session offers no way to.\n"
+                             "The key still works in the metronome's window."));
+  } else if (!desktopKey.isEmpty()) {
+    // The desktop's choice (the user may have picked another key in its dialog).
+    grpHotKey->setTitle(tr("Start key: %1").arg(desktopKey));
+    grpHotKey->setToolTip(tr("The desktop bound this key for the metronome; its own settings change it."));
+  } else {
+    grpHotKey->setTitle(tr("Global start key"));
+    grpHotKey->setToolTip(QString());
+  }
 }
 
 int TfrmOptions::HotKeyModifiers() const { return 2 * chkCtrl->isChecked() + chkAlt->isChecked(); }
