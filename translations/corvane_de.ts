@@ -736,6 +736,10 @@
         <source>Meter %1</source>
         <translation>Takt %1</translation>
     </message>
+    <message>
+        <source>Enter types an exact tempo</source>
+        <translation>Eingabe: ein genaues Tempo eintippen</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>

@@ -736,6 +736,10 @@
         <source>Meter %1</source>
         <translation>Compás %1</translation>
     </message>
+    <message>
+        <source>Enter types an exact tempo</source>
+        <translation>Intro: escribir un tempo exacto</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>

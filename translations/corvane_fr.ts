@@ -736,6 +736,10 @@
         <source>Meter %1</source>
         <translation>Mesure %1</translation>
     </message>
+    <message>
+        <source>Enter types an exact tempo</source>
+        <translation>Entrée : taper un tempo exact</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>

@@ -330,7 +330,16 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(window->focusWidget(), Label("imgShaft"));
     QTest::keyClick(window->focusWidget(), Qt::Key_Right);
     QCOMPARE(M().Settings().BPM.load(), before + 1);
-    QTest::keyClick(window->focusWidget(), Qt::Key_Return);  // a slider has nothing to press: Enter taps
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);  // the typed tempo, from the keyboard alone
+    auto* edit = Control<QLineEdit>("Edit1");
+    QVERIFY(!edit->isHidden());
+    QCOMPARE(window->focusWidget(), edit);
+    edit->setText("97.5");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(M().Settings().BPM.load(), 97.5);
+    QVERIFY(!M().IsTapping());  // Enter did not tap
+    Label("imgShaftVol")->setFocus();
+    QTest::keyClick(Label("imgShaftVol"), Qt::Key_Return);  // the volume has no field: Enter taps
     QCOMPARE(Label("imgBtnTap")->ShownImage(), 0);
     M().StopTapping();
   }

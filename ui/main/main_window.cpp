@@ -141,6 +141,9 @@ void TfrmMain::MakeControlsAccessible() {
                        {[this] { return metronome_.Settings().MasterVol.load() / 100.0; }, [] { return -30.0; },
                         [] { return 0.0; },
                         [this](double db) { metronome_.SetVolume(static_cast<int>(std::lround(db * 100))); }, 1});
+  // Enter on the tempo track opens the typed tempo: an exact tempo from the keyboard alone.
+  imgShaft->OnEnter([this] { OpenTypedTempo(); });
+  imgShaft->setAccessibleDescription(tr("Enter types an exact tempo"));
   imgShaftVol->setAccessibleDescription(tr("Decibels"));
   MakeAccessibleButton(Image5, tr("Start"));
   MakeAccessibleButton(imgBtnTap, tr("Tap"), tr("Tap the tempo"));

@@ -50,8 +50,12 @@ void PressLabel::Press() {
 
 void PressLabel::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (pressable_ && enter && event->modifiers() == Qt::NoModifier) {
-    if (!event->isAutoRepeat()) Press();
+  if ((pressable_ || enter_) && enter && event->modifiers() == Qt::NoModifier) {
+    if (event->isAutoRepeat()) return;
+    if (pressable_)
+      Press();
+    else
+      enter_();
     return;
   }
   event->ignore();  // the window's keys work wherever the focus is
@@ -59,7 +63,7 @@ void PressLabel::keyPressEvent(QKeyEvent* event) {
 
 void PressLabel::keyReleaseEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (!(pressable_ && enter)) event->ignore();  // the tap's release, for one
+  if (!((pressable_ || enter_) && enter)) event->ignore();  // the tap's release, for one
 }
 
 void PressLabel::paintEvent(QPaintEvent* event) {

@@ -3,6 +3,7 @@
 // its window's client coordinates, and can hold a list of images of which
 // it shows one (button up and down, stopped and running).
 #include <QLabel>
+#include <functional>
 #include <QPixmap>
 #include <vector>
 
@@ -21,6 +22,8 @@ class PressLabel : public QLabel {
   void SetTabStop(bool pressable);
   // A press at its centre, as a click there would be.
   void Press();
+  // What Enter does while it has the focus, for one that is not pressable.
+  void OnEnter(std::function<void()> action) { enter_ = std::move(action); }
 
  signals:
   void pressed(QPoint client, QPoint local);
@@ -38,6 +41,7 @@ class PressLabel : public QLabel {
  private:
   QPoint Client(const QPointF& local) const;
   std::vector<QPixmap> images_;
+  std::function<void()> enter_;
   int shown_ = -1;
   bool pressable_ = false;
 };
