@@ -178,6 +178,13 @@ class FlasherTapTest : public WindowTest {
     QTest::keyClick(main, Qt::Key_Space);  // stopped: the name shows
     Flasher()->Update();
     check("stopped");
+    // Each frame redraws only what changes: after all these frames the
+    // picture is the one drawn afresh at this size.
+    const QImage drawnOver = Flasher()->grab().toImage();
+    Flasher()->resize(DATA(QSize, size) + QSize(1, 1));
+    Flasher()->grab();
+    Flasher()->resize(DATA(QSize, size));
+    QCOMPARE(Flasher()->grab().toImage(), drawnOver);
   }
 
   void flasherFrames() {

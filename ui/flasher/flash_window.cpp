@@ -183,8 +183,15 @@ QImage TfrmFlash::LabelImage(int side) {
 void TfrmFlash::RenderBackBuffer() {
   const SquareArea square = LargestCentredSquare(width(), height());
   const int side = std::max(1, square.side);
-  if (back_.width() != side) back_ = QImage(side, side, QImage::Format_RGB32);
-  back_.fill(Qt::black);
+  if (back_.width() != side) {
+    back_ = QImage(side, side, QImage::Format_RGB32);
+    back_.fill(Qt::black);
+  } else if (!paintedLabelBox_.isEmpty()) {
+    // The disc draws every one of its pixels anew, so of the last frame only
+    // the label's pixels beside it need clearing (a whole fill cost more
+    // than the disc).
+    QPainter(&back_).fillRect(paintedLabelBox_, Qt::black);
+  }
   // The disc at the square's size: centre (125, 125) and radius 115 of 250.
   const double scale = side / double(kSize);
   DrawWuCircle({back_.bits(), static_cast<int32_t>(back_.bytesPerLine()), 32}, static_cast<int32_t>(125 * scale),
