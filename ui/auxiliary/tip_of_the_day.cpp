@@ -58,14 +58,11 @@ TfrmTipOfTheDay::TfrmTipOfTheDay(SettingsStore& store, QWidget* owner)
   lblTipText->setFont(Sized("Tahoma", 12));
   chkShowOnStartup = new QCheckBox(tr("Show On Startup"), this);
   chkShowOnStartup->setObjectName(QStringLiteral("chkShowOnStartup"));
-  chkShowOnStartup->setGeometry(10, 102, 120, 22);
   chkShowOnStartup->setChecked(true);
   btnNext = new QPushButton(tr("Next"), this);
   btnNext->setObjectName(QStringLiteral("btnNext"));
-  btnNext->setGeometry(134, 100, 68, 25);
   btnOK = new QPushButton(tr("Close"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setGeometry(208, 100, 68, 25);
   btnOK->setDefault(true);
   // The buttons keep their place at the right, as wide as their captions need;
   // the check box has the room left of them.
