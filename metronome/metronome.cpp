@@ -161,8 +161,7 @@ void Metronome::TransportShown(bool running) {
   if (!practiceLog_.Playing()) return;
   practiceLog_.Stopped(now);
   if (!practiceLog_.WorthALine()) return;
-  View().OfferPractice("Practised " + std::to_string(MinutesPlayed(practiceLog_)) + " min at " +
-                       TempoRangeText(practiceLog_) + " BPM.");
+  View().OfferPractice();
 }
 
 // ---- rhythm --------------------------------------------------------------------------

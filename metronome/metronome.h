@@ -47,8 +47,9 @@ class MetronomeView {
   virtual void ArmTapTimeout(uint32_t /*ms*/, int /*generation*/) {}
   virtual void DisarmTapTimeout() {}
   virtual void Say(const std::string& /*text*/) {}     // a plain message box
-  // A practice of at least a minute ended: a line offers it to the diary.
-  virtual void OfferPractice(const std::string& /*summary*/) {}
+  // A practice of at least a minute ended: a line offers it to the diary,
+  // worded by the view from Practice().
+  virtual void OfferPractice() {}
   virtual void PracticeResumed() {}                    // the offer goes away
   virtual void HotKeyStateChanged() {}                 // the start key was refused after all
 };

@@ -30,7 +30,5 @@ class PracticeLog {
 
 // The minutes played, rounded, at least 1.
 int64_t MinutesPlayed(const PracticeLog& log);
-// "96–120", or "96" when the tempo never changed; each whole or to one decimal.
-std::string TempoRangeText(const PracticeLog& log);
 
 }  // namespace corvane

@@ -30,7 +30,7 @@ struct RecordingView : MetronomeView {
   }
   void DisarmTapTimeout() override { timeoutMs = 0; }
   void Say(const std::string& text) override { said.push_back(text); }
-  void OfferPractice(const std::string& summary) override { said.push_back(summary); }
+  void OfferPractice() override { said.push_back("practice offered"); }
 
   std::vector<std::string> said;
   std::vector<RhythmSource> sources;
@@ -244,20 +244,20 @@ TEST_F(MetronomeTest, AnEndReportedForAnOlderPlaybackIsIgnored) {
 TEST_F(MetronomeTest, APracticeOfAMinuteOrMoreIsOfferedAtTheStop) {
   struct Case {
     uint32_t playedMs;
-    const char* offer;  // none: nothing offered
+    int64_t minutes;  // 0: nothing offered
   };
-  for (const Case& c : {Case{59000, nullptr}, Case{60000, "Practised 1 min at 120 BPM."},
-                        Case{60000 * 25 + 31000, "Practised 26 min at 120 BPM."}}) {
+  for (const Case& c : {Case{59000, 0}, Case{60000, 1}, Case{60000 * 25 + 31000, 26}}) {
     M().PracticeLineAdded();  // counted afresh
     view.said.clear();
     now = 0;
     M().StartStop();
     now = c.playedMs;
     M().StartStop();
-    if (c.offer)
-      EXPECT_EQ(view.said.back(), c.offer);
-    else
-      EXPECT_EQ(view.said.back(), "stopped");
+    EXPECT_EQ(view.said.back(), c.minutes ? "practice offered" : "stopped");
+    if (c.minutes) {
+      EXPECT_EQ(MinutesPlayed(M().Practice()), c.minutes);  // what the offer says
+      EXPECT_EQ(M().Practice().SlowestBpm(), 120);
+    }
   }
 }
 

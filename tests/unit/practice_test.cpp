@@ -330,7 +330,8 @@ TEST(PracticeLogTest, SumsUpTheSession) {
   log.Stopped(35 * 60000 - 20000);
   EXPECT_TRUE(log.WorthALine());
   EXPECT_EQ(MinutesPlayed(log), 25);
-  EXPECT_EQ(TempoRangeText(log), "96\u2013120");
+  EXPECT_EQ(log.SlowestBpm(), 96);
+  EXPECT_EQ(log.FastestBpm(), 120);
 
   PracticeLog one;
   one.Started(0, 92.5);
@@ -340,7 +341,8 @@ TEST(PracticeLogTest, SumsUpTheSession) {
   one.Stopped(100001);
   EXPECT_TRUE(one.WorthALine());
   EXPECT_EQ(MinutesPlayed(one), 1);
-  EXPECT_EQ(TempoRangeText(one), "92.5");
+  EXPECT_EQ(one.SlowestBpm(), 92.5);
+  EXPECT_EQ(one.FastestBpm(), 92.5);
 }
 
 }  // namespace

@@ -447,8 +447,8 @@ void TfrmMain::Say(const std::string& text) {
   ShowSimpleMessage(QCoreApplication::translate("Metronome", text.c_str()), this);
 }
 
-// The controller's summary is English; the offer words the log in the user's language.
-void TfrmMain::OfferPractice(const std::string& /*summary*/) {
+// The offer words the practice log in the user's language.
+void TfrmMain::OfferPractice() {
   if (!isVisible()) return;
   if (!practiceOffer_) {
     practiceOffer_ = new PracticeOffer(this);

@@ -81,7 +81,7 @@ class TfrmMain : public QWidget, private MetronomeView {
   void ArmTapTimeout(uint32_t ms, int generation) override;
   void DisarmTapTimeout() override;
   void Say(const std::string& text) override;
-  void OfferPractice(const std::string& summary) override;
+  void OfferPractice() override;
   void PracticeResumed() override;
 
   bool HandleKey(Key key, Modifiers mods);
