@@ -3,7 +3,6 @@
 // With KEYS.md, a translated key table, the manual is typeset in that
 // language's version: the table replaces the English one, and the note
 // written above the table's heading comes before the first section.
-// An OUTPUT ending in .md receives the Markdown that would be typeset.
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -55,14 +54,6 @@ int main(int argc, char* argv[]) {
       return 1;
     }
   }
-  const QString out = QString::fromLocal8Bit(argv[2]);
-  if (out.endsWith(QStringLiteral(".md"))) {
-    QFile file(out);
-    const QByteArray bytes = markdown.toUtf8();
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()) return 0;
-    std::fprintf(stderr, "manualgen: cannot write %s\n", argv[2]);
-    return 1;
-  }
   QTextDocument doc;
   QFont body(QStringLiteral("Liberation Sans"));
   body.setPointSizeF(10.5);
@@ -70,6 +61,7 @@ int main(int argc, char* argv[]) {
   doc.setDefaultStyleSheet(QStringLiteral("h1 { color: #2b3a4a; } h2 { color: #2b3a4a; } code { font-family: monospace; }"));
   doc.setMarkdown(markdown);
 
+  const QString out = QString::fromLocal8Bit(argv[2]);
   const QString partial = out + QStringLiteral(".part");
   {
     QPdfWriter writer(partial);

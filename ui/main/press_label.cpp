@@ -37,9 +37,8 @@ void PressLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit released(Client(event->position()));
 }
 
-void PressLabel::SetTabStop(bool pressable) {
+void PressLabel::SetTabStop() {
   setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it was
-  pressable_ = pressable;
 }
 
 void PressLabel::Press() {
@@ -50,12 +49,8 @@ void PressLabel::Press() {
 
 void PressLabel::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if ((pressable_ || enter_) && enter && event->modifiers() == Qt::NoModifier) {
-    if (event->isAutoRepeat()) return;
-    if (pressable_)
-      Press();
-    else
-      enter_();
+  if (enter_ && enter && event->modifiers() == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) enter_();
     return;
   }
   event->ignore();  // the window's keys work wherever the focus is
@@ -63,7 +58,7 @@ void PressLabel::keyPressEvent(QKeyEvent* event) {
 
 void PressLabel::keyReleaseEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (!((pressable_ || enter_) && enter)) event->ignore();  // the tap's release, for one
+  if (!(enter_ && enter)) event->ignore();  // the tap's release, for one
 }
 
 void PressLabel::paintEvent(QPaintEvent* event) {

@@ -17,13 +17,12 @@ class PressLabel : public QLabel {
   void SetImages(std::vector<QPixmap> images);
   void ShowImage(int index);
   int ShownImage() const { return shown_; }
-  // Reached with Tab and shown with a focus frame; a pressable one presses
-  // on Enter while it has the focus. Every other key goes to the window.
-  void SetTabStop(bool pressable);
+  // Reached with Tab and shown with a focus frame. Every key but Enter goes
+  // to the window; Enter does the OnEnter action, when there is one.
+  void SetTabStop();
+  void OnEnter(std::function<void()> action) { enter_ = std::move(action); }
   // A press at its centre, as a click there would be.
   void Press();
-  // What Enter does while it has the focus, for one that is not pressable.
-  void OnEnter(std::function<void()> action) { enter_ = std::move(action); }
 
  signals:
   void pressed(QPoint client, QPoint local);
@@ -43,7 +42,6 @@ class PressLabel : public QLabel {
   std::vector<QPixmap> images_;
   std::function<void()> enter_;
   int shown_ = -1;
-  bool pressable_ = false;
 };
 
 }  // namespace corvane

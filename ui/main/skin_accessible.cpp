@@ -64,7 +64,8 @@ QAccessibleInterface* SkinFactory(const QString& key, QObject* object) {
 
 void MakeAccessibleButton(PressLabel* label, const QString& name, const QString& description) {
   label->setProperty(kPartProperty, static_cast<int>(QAccessible::Button));
-  label->SetTabStop(true);
+  label->SetTabStop();
+  label->OnEnter([label] { label->Press(); });
   label->setAccessibleName(name);
   label->setAccessibleDescription(description);
 }
@@ -73,7 +74,7 @@ void MakeAccessibleSlider(PressLabel* track, const QString& name, AccessibleSlid
   track->setProperty(kPartProperty, static_cast<int>(QAccessible::Slider));
   track->setProperty("corvaneSkinSlider",
                      QVariant::fromValue(std::shared_ptr<const AccessibleSlider>(std::make_shared<AccessibleSlider>(std::move(slider)))));
-  track->SetTabStop(false);  // the arrow keys move it, as they do anywhere in the window
+  track->SetTabStop();  // the arrow keys move it, as they do anywhere in the window
   track->setAccessibleName(name);
 }
 
