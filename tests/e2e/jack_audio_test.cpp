@@ -172,9 +172,11 @@ TEST_F(JackOutput, ThePortCarriesTheRenderAtTheServersRate) {
     Outcome listed = Shell(std::string("\"") + CORVANE_CLI + "\" devices");
     EXPECT_NE(listed.output.find("jack JACK\n"), std::string::npos) << listed.output;
 
-    Recorder recorder(static_cast<size_t>(c.rate) * 8);
+    Recorder recorder(static_cast<size_t>(c.rate) * 12);
     ASSERT_TRUE(recorder.Ok());
-    std::thread play([&] { listed = Shell(PlayCommand("--seconds 4" + rhythm)); });
+    // Longer than the render by a margin for a slow start (a busy machine, a
+    // sanitizer build): the play's seconds count from its start, not its first sample.
+    std::thread play([&] { listed = Shell(PlayCommand("--seconds 6" + rhythm)); });
     // Our port appears when the client is active; listen to it from then on.
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (!recorder.Listen("corvane:out") && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
