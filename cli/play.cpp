@@ -4,19 +4,22 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "cli/render_setup.h"
 #include "engine/audio_engine.h"
 #include "engine/engine_ui.h"
 #include "engine/heard_queue.h"
+#include "engine/session_timeline.h"
 #include "platform/handover_trace.h"
+#include "platform/link_session.h"
 #include "platform/system_audio.h"
-#include "base/diagnostics.h"
 #include "settings/settings_store.h"
 
 namespace corvane::cli {
@@ -25,7 +28,8 @@ namespace {
 std::atomic<bool> interrupted{false};
 
 int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 // Takes the engine's notifications on the device's thread; the main thread
@@ -53,6 +57,8 @@ class PrintingUi : public EngineUi {
         return;
       }
       std::printf("%lld %d %d\n", static_cast<long long>((e.heardNs - start) / 1000000), e.beat.cell, e.beat.kind);
+      if (traceBeats)
+        std::fprintf(stderr, "# heard %lld %d %d\n", static_cast<long long>(e.heardNs), e.beat.cell, e.beat.kind);
     });
     std::fflush(stdout);
     // Until the next event is heard; with none waiting, no longer than the
@@ -68,6 +74,7 @@ class PrintingUi : public EngineUi {
 
   std::atomic<bool> fadeoutEnded{false};
   std::atomic<bool> lost{false};
+  bool traceBeats = false;  // each beat's heard time on the steady clock, too
 
  private:
   const AudioEngine& engine_;
@@ -97,6 +104,8 @@ int Play(ArgReader& args) {
   double idleAfter = 0;
   JackOptions jack;
   TransportMode transport = TransportMode::Off;
+  bool link = false, linkFollow = false, shareStartStop = true;
+  double quantum = 0;
   while (!args.Done()) {
     std::string o = args.Next();
     if (o == "--device") {
@@ -117,6 +126,15 @@ int Play(ArgReader& args) {
         transport = TransportMode::Lead;
       else
         throw UsageError("--transport takes off, follow or lead");
+    } else if (o == "--link") {
+      link = true;
+    } else if (o == "--link-follow") {
+      link = linkFollow = true;
+    } else if (o == "--no-start-stop-sync") {
+      shareStartStop = false;
+    } else if (o == "--quantum") {
+      quantum = ParseNumber(o, args.Value(o));
+      if (!(quantum >= 1 && quantum <= 64)) throw UsageError("--quantum must lie between 1 and 64 beats");
     } else if (o == "--buffer-factor") {
       long long f = ParseInteger(o, args.Value(o));
       if (f < 2 || f > 7) throw UsageError("--buffer-factor must lie between 2 and 7");
@@ -137,6 +155,10 @@ int Play(ArgReader& args) {
     }
   }
 
+  if ((quantum > 0 || !shareStartStop) && !link) throw UsageError("--quantum and --no-start-stop-sync go with --link");
+  if (linkFollow && !shareStartStop) throw UsageError("--link-follow needs start and stop shared");
+  if (link && transport != TransportMode::Off) throw UsageError("--link and --transport cannot be used together");
+
   // Settings live in memory only: the tool never touches the user's file.
   SettingsStore store("");
   store.WriteStr("AudioDev", device);
@@ -156,8 +178,10 @@ int Play(ArgReader& args) {
     return 1;
   }
   if (device != kDefaultDeviceId && engine.SelectedDeviceGuidText() != device)
-    std::fprintf(stderr, "corvane-cli play: there is no device %s ('corvane-cli devices' lists them); playing on the default one\n",
-                 device.c_str());
+    std::fprintf(
+        stderr,
+        "corvane-cli play: there is no device %s ('corvane-cli devices' lists them); playing on the default one\n",
+        device.c_str());
   try {
     setup.ApplyToEngine(engine);
   } catch (...) {
@@ -167,43 +191,80 @@ int Play(ArgReader& args) {
   std::signal(SIGINT, [](int) { interrupted = true; });
   std::signal(SIGTERM, [](int) { interrupted = true; });
 
+  const bool trace = std::getenv("CORVANE_TRACE_CLOCK") != nullptr;
+  ui.traceBeats = trace;
+  // The network is used from here on only when asked for.
+  std::unique_ptr<SessionTimeline> session;
+  std::atomic<bool> sessionChanged{false};
+  if (link) {
+    session = JoinLinkSession(engine.Settings().BPM, shareStartStop);
+    session->OnChange([&sessionChanged] { sessionChanged = true; });
+    engine.SetQuantum(quantum);
+    engine.SetSession(session.get());
+  }
+  size_t peersShown = 0;
+  double tempoShown = engine.Settings().BPM;
+  const auto reportSession = [&] {
+    if (!session || !sessionChanged.exchange(false)) return;
+    if (const size_t peers = session->Peers(); peers != peersShown)
+      std::fprintf(stderr, "corvane-cli play: Link: %zu other%s in the session\n", peersShown = peers,
+                   peers == 1 ? "" : "s");
+    if (const double bpm = session->Tempo(); std::fabs(bpm - tempoShown) > 1e-9)
+      std::fprintf(stderr, "corvane-cli play: Link: tempo %.2f\n", tempoShown = bpm);
+  };
+
   const auto start = std::chrono::steady_clock::now();
-  const double seconds = setup.seconds ? *setup.seconds
+  const double seconds = setup.seconds   ? *setup.seconds
                          : setup.samples ? static_cast<double>(*setup.samples) / kSampleRate
                                          : 1e12;
   if (transport != TransportMode::Off && !engine.OnTransport()) {
-    std::fprintf(stderr, "corvane-cli play: --transport needs JACK's device (--device jack, with a JACK server running)\n");
+    std::fprintf(stderr,
+                 "corvane-cli play: --transport needs JACK's device (--device jack, with a JACK server running)\n");
     engine.EngineShutdown(store);
     return 2;
   }
   const auto previousStart = engine.Status().PlayStartTicks.load();
-  // Following, the transport starts us; leading, we start it.
-  if (!engine.OnTransport() || transport == TransportMode::Lead) engine.StartPlayback();
-  if (std::getenv("CORVANE_TRACE_CLOCK")) {
+  // Following, the transport (or the session) starts us; leading, we start it.
+  const bool following = transport == TransportMode::Follow || linkFollow;
+  if (!following) engine.StartPlayback();
+  if (trace && !linkFollow) {
     // Lets tests put the printed times on their own monotonic clock, once
     // the device's first period has said when the playback is heard.
     while (engine.Status().PlayStartTicks.load() == previousStart &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::fprintf(stderr, "# start %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                               engine.PlayStartTime().time_since_epoch()).count()));
+    std::fprintf(
+        stderr, "# start %lld\n",
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(engine.PlayStartTime().time_since_epoch()).count()));
   }
   const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(std::min(seconds, 1e9)));
-  while (!interrupted && !ui.fadeoutEnded && std::chrono::steady_clock::now() < end) ui.PrintAndWait(end);
+                               std::chrono::duration<double>(std::min(seconds, 1e9)));
+  while (!interrupted && !ui.fadeoutEnded && std::chrono::steady_clock::now() < end) {
+    reportSession();
+    ui.PrintAndWait(end);
+  }
   const bool lost = ui.lost.load();
   // Following, the transport is someone else's to stop.
-  if (transport != TransportMode::Follow) engine.StopAndWait();
+  if (!following) engine.StopAndWait();
+  if (session) {
+    // Our stop reaches the session before we leave it.
+    if (!following) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine.SetSession(nullptr);
+    session.reset();
+  }
   if (lost) std::fprintf(stderr, "corvane-cli play: the sound device was lost; no sound\n");
   if (const AudioDevice* d = engine.Device(); d && engine.SelectedDeviceGuidText() == kJackDeviceId)
     std::fprintf(stderr, "corvane-cli play: %u xruns at %u Hz, %u frames a period\n", d->Xruns(), d->SampleRate(),
                  d->PeriodFrames());
   // When each stretch of the stream went to the device, for measurements.
   for (const Handover& h : TakeHandoverTrace())
-    std::fprintf(stderr, "# handed %llu %lld\n", static_cast<unsigned long long>(h.frames), static_cast<long long>(h.ns));
+    std::fprintf(stderr, "# handed %llu %lld\n", static_cast<unsigned long long>(h.frames),
+                 static_cast<long long>(h.ns));
   // Stays ready but stopped for a while (to measure what an idle engine costs).
-  const auto idleEnd = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                              std::chrono::duration<double>(idleAfter));
+  const auto idleEnd =
+      std::chrono::steady_clock::now() +
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(idleAfter));
   while (!interrupted && std::chrono::steady_clock::now() < idleEnd)
     std::this_thread::sleep_until(std::min(idleEnd, std::chrono::steady_clock::now() + std::chrono::milliseconds(250)));
   engine.EngineShutdown(store);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/engine_ui.h"
-#include "engine/streaming.h"
 #include "base/diagnostics.h"
+#include "engine/engine_ui.h"
+#include "engine/session_timeline.h"
+#include "engine/streaming.h"
 #include "settings/settings_store.h"
 
 namespace corvane {
@@ -53,8 +54,9 @@ void AudioEngine::InitOutput(const std::string& deviceGuidText) {
   }
   const std::string& id = deviceGuidTexts_[static_cast<size_t>(selectedDevice_)];
   const int factor = std::clamp(settings_.BufferSize.load(), 16384, 57344) / 8192;
-  const OutputRequest request{&mixer_, PeriodFramesForFactor(factor)};
-  if (Result opened = backend_->OpenDevice(id, request, &device_); CheckHR(opened, "Failed to initialize DirectSound driver")) {
+  const OutputRequest request{&source_, PeriodFramesForFactor(factor)};
+  if (Result opened = backend_->OpenDevice(id, request, &device_);
+      CheckHR(opened, "Failed to initialize DirectSound driver")) {
     outputReady_ = false;
     outputInitError_ = std::move(opened);
     device_.reset();
@@ -69,16 +71,30 @@ void AudioEngine::InitOutput(const std::string& deviceGuidText) {
 void AudioEngine::SetTransportMode(TransportMode mode) {
   if (mode == transportMode_) return;
   transportMode_ = mode;
-  if (device_ && device_->HasTransport()) {
+  if (device_ && device_->HasTransport() && !session_) {
     Detach();
     ApplyTransportMode();
   }
 }
 
+void AudioEngine::SetSession(SessionTimeline* session) {
+  if (session == session_) return;
+  Detach();
+  source_.SetSession(session);
+  if (device_) device_->Synchronize();
+  session_ = session;
+  if (device_) ApplyTransportMode();
+}
+
+void AudioEngine::PublishTempo(double bpm) {
+  if (session_) session_->SetTempo(bpm);
+}
+
 void AudioEngine::ApplyTransportMode() {
-  if (device_->HasTransport() && !CheckHR(device_->SetTransportMode(transportMode_), "Cannot use the transport") &&
-      transportMode_ != TransportMode::Off)
-    PlaceOnTransport();
+  // A session places the playback; the device's transport is left alone.
+  const TransportMode mode = session_ ? TransportMode::Off : transportMode_;
+  if (device_->HasTransport() && CheckHR(device_->SetTransportMode(mode), "Cannot use the transport")) return;
+  if (session_ || (device_->HasTransport() && mode != TransportMode::Off)) PlaceOnTransport();
 }
 
 void AudioEngine::PlaceOnTransport() {
@@ -112,11 +128,14 @@ void AudioEngine::StartPlayback() {
       if (ui_) ui_->PlaybackFailed(playbackSerial_.load());
       return;
     }
-    device_->RollTransport(true);
+    if (session_)
+      source_.Roll(true);
+    else
+      device_->RollTransport(true);
     return;
   }
   if (!device_ || (player_ && !player_->Ended())) return;
-  Detach();  // a playback whose fade-out has ended
+  Detach();             // a playback whose fade-out has ended
   settings_.Reclaim();  // nothing renders now
   sounds_.Reclaim();
   // Playing from here on: a second start/stop press right after the first
@@ -132,7 +151,9 @@ void AudioEngine::StartPlayback() {
 }
 
 void AudioEngine::StopAndWait() {
-  if (onTransport_)
+  if (onTransport_ && session_)
+    source_.Roll(false);
+  else if (onTransport_)
     device_->RollTransport(false);
   else
     Detach();

@@ -14,6 +14,7 @@
 #include "engine/audio_output.h"
 #include "engine/engine_settings.h"
 #include "engine/output_mixer.h"
+#include "engine/session_source.h"
 #include "engine/sound_bank.h"
 #include "engine/streaming.h"
 
@@ -88,9 +89,25 @@ class AudioEngine {
   // one (JACK's): at once on an open device, and on every later one.
   void SetTransportMode(TransportMode mode);
   TransportMode GetTransportMode() const { return transportMode_; }
-  // Whether the playback is placed by the device's transport now.
+  // Whether the playback is placed by the device's transport or a session now.
   bool OnTransport() const { return onTransport_; }
-  bool IsPlaying() const { return !status_.Stopped.load(std::memory_order_acquire); }
+  // Playing, or waiting for the session's quantum boundary to start.
+  bool IsPlaying() const {
+    return !status_.Stopped.load(std::memory_order_acquire) || (session_ && source_.WaitingBeats() > 0);
+  }
+
+  // A network session that places the playback instead of any transport
+  // (none: the playback is our own again). The engine does not own it; it
+  // is no longer read once this returns.
+  void SetSession(SessionTimeline* session);
+  SessionTimeline* Session() const { return session_; }
+  // Beats to the session's quantum; 0: the beats of our bar.
+  void SetQuantum(double beats) { source_.SetQuantum(beats); }
+  // Our tempo, for every member of the session (when there is one).
+  void PublishTempo(double bpm);
+  // Whole beats until a start sounds on the session's quantum boundary; 0
+  // when none waits.
+  int WaitingBeats() const { return session_ ? source_.WaitingBeats() : 0; }
   const PlaybackStatus& Status() const { return status_; }
   uint32_t PlaybackSerial() const { return playbackSerial_.load(); }
   // The device in use, if any (its period and latency, for measurements).
@@ -113,16 +130,18 @@ class AudioEngine {
   PlaybackStatus status_;
   std::atomic<uint32_t> playbackSerial_{0};  // counts the playbacks started
 
-  void Detach();             // the playback, whatever places it
-  void PlaceOnTransport();   // a playback that waits for the transport
+  void Detach();              // the playback, whatever places it
+  void PlaceOnTransport();    // a playback that waits for the transport
   void ApplyTransportMode();  // to the open device
   TransportMode transportMode_ = TransportMode::Off;
   bool onTransport_ = false;
+  SessionTimeline* session_ = nullptr;
 
   // The device pulls from the mixer, which renders the player: declared in
   // the order they may be destroyed in.
   std::unique_ptr<TStreamingBuffer> player_;
   OutputMixer mixer_{sounds_};
+  SessionSource source_{mixer_, settings_, sounds_};
   std::unique_ptr<AudioDevice> device_;
 };
 

@@ -4,14 +4,26 @@
 #include <cmath>
 
 #include "engine/engine_limits.h"
+#include "engine/engine_settings.h"
 #include "engine/engine_ui.h"
 #include "engine/meter.h"
 #include "engine/practice.h"
 #include "engine/snapshot.h"
 #include "engine/sound_bank.h"
-#include "engine/engine_settings.h"
 
 namespace corvane {
+
+namespace {
+
+// Frames between two bar starts, a whole number of bars apart or not.
+uint64_t BarDistance(uint64_t a, uint64_t b, uint64_t barFrames) {
+  const uint64_t d = a > b ? a - b : b - a;
+  if (barFrames == 0) return d;
+  const uint64_t r = d % barFrames;
+  return std::min(r, barFrames - r);
+}
+
+}  // namespace
 
 TStreamingBuffer::TStreamingBuffer(const StreamingContext& c)
     : PlaybackRenderer(c.settings, c.sounds), status_(c.status), ui_(c.ui), serial_(c.serial) {
@@ -21,8 +33,12 @@ TStreamingBuffer::TStreamingBuffer(const StreamingContext& c)
 
 TStreamingBuffer::GridKey TStreamingBuffer::KeyOf(const RenderInputs& in) {
   const TempoTrainer* trainer = in.Trainer();
-  return {trainer ? 0 : in.BPM, in.BeatDivisor, in.Meter ? in.Meter->size() : 0,
-          in.Subbeats ? in.Subbeats->size() : 0, in.rate, trainer ? *trainer : TempoTrainer{}};
+  return {trainer ? 0 : in.BPM,
+          in.BeatDivisor,
+          in.Meter ? in.Meter->size() : 0,
+          in.Subbeats ? in.Subbeats->size() : 0,
+          in.rate,
+          trainer ? *trainer : TempoTrainer{}};
 }
 
 void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle) {
@@ -46,9 +62,15 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
     const bool jumped = !rolling_ || cycle.frame != nextFrame_ || !(key == grid_);
     // Following a master's bars: our bar must begin where its bar began.
     bool moved = false;
-    if (bars && !jumped) {
+    // A master's tempo we cannot follow: our bars keep their own time.
+    if (bars && !jumped && !heldTempo_) {
       const uint64_t ourBar = position.gridCell - static_cast<uint64_t>(std::max(position.CellIndex - 1, 0));
-      moved = gridOrigin_ + GridFor(in).ClickOf(ourBar) != barStart;
+      const CellGrid grid = GridFor(in);
+      const uint64_t ours = gridOrigin_ + grid.ClickOf(ourBar);
+      moved = cycle.slackFrames == 0
+                  ? ours != barStart
+                  : BarDistance(ours, barStart, grid.ClickOf(ourBar + grid_.cells) - grid.ClickOf(ourBar)) >
+                        cycle.slackFrames;
     }
     if (jumped || moved) {
       if (!(key == grid_)) stretch_.reset();
@@ -89,6 +111,11 @@ bool TStreamingBuffer::MastersBar(const TransportCycle& c, uint64_t* barStart) {
   const auto cells = static_cast<double>(std::max<size_t>(rhythm->meter.size(), 1));
   // Our cells fill its bar.
   followedTempo_ = ClampTempo(c.bpm * cells / (std::max(rhythm->divisor, 1) * c.beatsPerBar));
+  if (c.withinLimits) {
+    const double within = std::clamp(followedTempo_, settings_.MinBPM.load(), settings_.MaxBPM.load());
+    heldTempo_ = within != followedTempo_;
+    followedTempo_ = within;
+  }
   const long double beat = 60.0L * sounds_.OutputRate() / c.bpm;
   const long double byTick = c.frame - ((c.beat - 1) + c.tick / c.ticksPerBeat) * beat;
   // A master at one tempo from frame 0 gives its bar starts to the frame;

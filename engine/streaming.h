@@ -88,6 +88,7 @@ class TStreamingBuffer : public PlaybackRenderer {
   uint64_t nextFrame_ = 0;    // the frame that follows the last period
   uint64_t gridOrigin_ = 0;   // the transport frame of the grid's cell 0
   GridKey grid_;
+  bool heldTempo_ = false;  // the master's tempo lies beyond the user's limits
   std::optional<TrainerStretch> stretch_;     // where the last placing found the trainer, on grid_
   GridKey barGrid_;                           // the grid BarBeatAt last walked
   std::optional<TrainerStretch> barStretch_;  // and where it stood

@@ -21,6 +21,12 @@ struct TransportCycle {
   bool bars = false;
   int32_t bar = 1, beat = 1;  // 1-based
   double tick = 0, ticksPerBeat = 1920, beatsPerBar = 4, beatType = 4, bpm = 120;
+  // A master whose bars are read off a clock rather than counted (a
+  // network session's): how far ours may lie from its bar before the
+  // playback is placed again, and whether its tempo is held within the
+  // user's tempo limits.
+  uint32_t slackFrames = 0;
+  bool withinLimits = false;
 };
 
 // Where a playback placed by a transport stands at a frame.

@@ -1,0 +1,68 @@
+#pragma once
+// Between the sound device and the mixer: while a network session is
+// joined, every period is placed on the session's timeline (as a device's
+// transport would place it) so that our bars begin on its quantum
+// boundaries at its tempo; otherwise every call passes through unchanged.
+#include <atomic>
+#include <cstdint>
+
+#include "engine/audio_output.h"
+
+namespace corvane {
+
+struct EngineSettings;
+class SessionTimeline;
+class SoundBank;
+
+class SessionSource : public AudioSource {
+ public:
+  SessionSource(AudioSource& inner, EngineSettings& settings, const SoundBank& sounds)
+      : inner_(inner), settings_(settings), sounds_(sounds) {}
+
+  void Render(float* out, uint32_t frames, int64_t heardNs) override;
+  bool Sounding() const override { return inner_.Sounding(); }
+  void OutputLost() override { inner_.OutputLost(); }
+  void RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle) override {
+    inner_.RenderCycle(out, frames, heardNs, cycle);
+  }
+  bool BarBeatAt(uint64_t frame, BarBeat* out) override { return inner_.BarBeatAt(frame, out); }
+
+  // The session periods are placed on, from the next period (null: none).
+  // The caller synchronises the device before a replaced one goes.
+  void SetSession(SessionTimeline* session);
+  // Beats to a quantum; 0: the beats of our bar.
+  void SetQuantum(double beats) { quantum_.store(beats, std::memory_order_relaxed); }
+  // Our start and stop, taken at the next period.
+  void Roll(bool roll);
+  // Whole beats until a start that waits for its quantum boundary sounds;
+  // 0 when nothing waits.
+  int WaitingBeats() const { return waiting_.load(std::memory_order_relaxed); }
+
+  // Where our bars begin on a session's beat count: on multiples of the
+  // smallest multiple of the quantum that holds a bar (the last bar before
+  // each is shorter where a bar does not divide it). Bar numbers count
+  // within it.
+  static TransportCycle CycleAt(uint64_t frame, double beat, double bpm, double quantum, double barBeats);
+  // The first quantum boundary at or after a beat.
+  static double LaunchBeat(double beat, double quantum);
+
+ private:
+  double BarBeats() const;  // the audio thread
+
+  AudioSource& inner_;
+  EngineSettings& settings_;
+  const SoundBank& sounds_;
+  std::atomic<SessionTimeline*> session_{nullptr};
+  std::atomic<double> quantum_{0};
+  std::atomic<uint32_t> rollRequests_{0};       // twice the requests, plus one when the last was a start
+  std::atomic<uint32_t> requestsAtSession_{0};  // where they stood when the session was set
+  std::atomic<int> waiting_{0};
+  // The audio thread's.
+  SessionTimeline* placedOn_ = nullptr;
+  uint32_t requestsSeen_ = 0;
+  bool rolling_ = false;                // we asked to play (start and stop not shared)
+  double launch_ = 0;                   // and from this beat
+  uint64_t frame_ = uint64_t{1} << 32;  // a frame count no bar start can lie before
+};
+
+}  // namespace corvane
