@@ -9,11 +9,13 @@
 #include "base/app_paths.h"
 #include "base/atomic_file.h"
 #include "engine/audio_engine.h"
+#include "engine/session_timeline.h"
 #include "engine/random.h"
 #include "metronome/metronome.h"
 #include "metronome/ui_settings.h"
 #include "platform/sdl_audio.h"
 #include "platform/system_audio.h"
+#include "platform/link_session.h"
 #include "platform/sdl_joystick.h"
 #include "platform/portal_hot_key.h"
 #include "platform/x11_hot_key.h"
@@ -97,6 +99,14 @@ int main(int argc, char* argv[]) {
   TfrmMain main(metronome, store);  // starts the engine
   TfrmOptions options(metronome, &main);
   main.SetOptions(&options);
+  // The network session: what it says on its own threads is taken on this one.
+  metronome.SetSessionFactory([&main, &metronome](double bpm, bool shareStartStop) {
+    std::unique_ptr<SessionTimeline> session = JoinLinkSession(bpm, shareStartStop);
+    session->OnChange([&main, &metronome] {
+      QMetaObject::invokeMethod(&main, [&metronome] { metronome.SessionChanged(); }, Qt::QueuedConnection);
+    });
+    return session;
+  });
   metronome.ApplyStoredOptions();
 
   // A signal, the end of the desktop session or any other way out ends the

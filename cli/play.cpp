@@ -226,6 +226,13 @@ int Play(ArgReader& args) {
   const auto previousStart = engine.Status().PlayStartTicks.load();
   // Following, the transport (or the session) starts us; leading, we start it.
   const bool following = transport == TransportMode::Follow || linkFollow;
+  if (session && !following) {
+    // A session that is there answers within milliseconds: started before,
+    // we would play alone at our own tempo until it did.
+    const auto listened = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (session->Peers() == 0 && std::chrono::steady_clock::now() < listened)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   if (!following) engine.StartPlayback();
   if (trace && !linkFollow) {
     // Lets tests put the printed times on their own monotonic clock, once

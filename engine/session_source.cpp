@@ -55,6 +55,7 @@ void SessionSource::Render(float* out, uint32_t frames, int64_t heardNs) {
   if (session != placedOn_) {
     placedOn_ = session;
     rolling_ = false;
+    launched_ = std::nan("");
     requestsSeen_ = requestsAtSession_.load(std::memory_order_relaxed);
     waiting_.store(0, std::memory_order_relaxed);
   }
@@ -86,18 +87,24 @@ void SessionSource::Render(float* out, uint32_t frames, int64_t heardNs) {
   const double launch = shared ? LaunchBeat(m.startBeat, quantum) : launch_;
   const double beatsPerFrame = m.bpm / 60.0 / rate;
   uint32_t silent = frames;
-  if (playing) {
+  // Once begun, a start stays begun: the next period's reading of the clock
+  // may put the boundary a hair later than this one's did.
+  const bool begun = playing && std::fabs(launch - launched_) < 1e-3;
+  if (begun) {
+    silent = 0;
+  } else if (playing) {
     const double before = (launch - m.beat) / beatsPerFrame;
     // The first frame at or after the launch (a thousandth of a frame's rounding aside).
     silent = before <= 0 ? 0 : static_cast<uint32_t>(std::min<double>(std::ceil(before - 1e-3), frames));
   }
-  waiting_.store(playing && launch > m.beat ? static_cast<int>(std::ceil(launch - m.beat - 1e-6)) : 0,
+  waiting_.store(playing && !begun && launch > m.beat ? static_cast<int>(std::ceil(launch - m.beat - 1e-6)) : 0,
                  std::memory_order_relaxed);
   if (silent > 0) {
     TransportCycle standing;
     standing.frame = frame_;
     inner_.RenderCycle(out, silent, m.heardNs, standing);
   }
+  launched_ = playing && silent < frames ? launch : std::nan("");
   if (silent < frames) {
     TransportCycle cycle = CycleAt(frame_ + silent, m.beat + silent * beatsPerFrame, m.bpm, quantum, barBeats);
     // A quarter of a millisecond: the clock's reading wanders by less.

@@ -62,6 +62,7 @@ class SessionSource : public AudioSource {
   uint32_t requestsSeen_ = 0;
   bool rolling_ = false;                // we asked to play (start and stop not shared)
   double launch_ = 0;                   // and from this beat
+  double launched_ = 0;                 // the start we have begun playing from; NaN: none
   uint64_t frame_ = uint64_t{1} << 32;  // a frame count no bar start can lie before
 };
 

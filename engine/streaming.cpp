@@ -67,10 +67,15 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
       const uint64_t ourBar = position.gridCell - static_cast<uint64_t>(std::max(position.CellIndex - 1, 0));
       const CellGrid grid = GridFor(in);
       const uint64_t ours = gridOrigin_ + grid.ClickOf(ourBar);
-      moved = cycle.slackFrames == 0
-                  ? ours != barStart
-                  : BarDistance(ours, barStart, grid.ClickOf(ourBar + grid_.cells) - grid.ClickOf(ourBar)) >
-                        cycle.slackFrames;
+      if (cycle.slackFrames == 0) {
+        moved = ours != barStart;
+      } else {
+        // Our clock and the master's drift apart a few frames a second:
+        // the playback catches up between onsets, where moving it neither
+        // sounds one twice nor skips one; a larger distance is a jump.
+        const uint64_t apart = BarDistance(ours, barStart, grid.ClickOf(ourBar + grid_.cells) - grid.ClickOf(ourBar));
+        moved = apart > cycle.slackFrames && (apart > 20 * cycle.slackFrames || BetweenOnsets(in, grid, apart));
+      }
     }
     if (jumped || moved) {
       if (!(key == grid_)) stretch_.reset();
@@ -99,6 +104,15 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
   rendered_ = true;
   nextFrame_ = cycle.frame + frames;
   Render(out, frames, heardNs);
+}
+
+bool TStreamingBuffer::BetweenOnsets(const RenderInputs& in, const CellGrid& grid, uint64_t frames) const {
+  const auto cell = static_cast<double>(grid.ClickOf(position.gridCell + 1) - grid.ClickOf(position.gridCell));
+  const size_t subbeats = std::max<size_t>(in.Subbeats ? in.Subbeats->size() : 0, 1);
+  const double margin = static_cast<double>(frames) + 64;  // and what a sound's attack may lie after its onset
+  for (size_t k = 0; k <= subbeats; ++k)
+    if (std::fabs(position.played - cell * static_cast<double>(k) / static_cast<double>(subbeats)) < margin) return false;
+  return true;
 }
 
 bool TStreamingBuffer::MastersBar(const TransportCycle& c, uint64_t* barStart) {

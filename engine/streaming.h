@@ -64,6 +64,9 @@ class TStreamingBuffer : public PlaybackRenderer {
   // Where a transport master's bar began, and our tempo for its bars; false
   // when the cycle gives no usable bars.
   bool MastersBar(const TransportCycle& cycle, uint64_t* barStart);
+  // Whether the playback stands at least `frames` from every onset of its
+  // cell (the cell's and its subbeats').
+  bool BetweenOnsets(const RenderInputs& in, const CellGrid& grid, uint64_t frames) const;
 
   // What the grid is made of: a change places the playback again.
   struct GridKey {

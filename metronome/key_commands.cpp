@@ -51,6 +51,7 @@ KeyResult KeyCommandFor(Key key, Modifiers m) {
       return DigitCommand(static_cast<int>(key) - static_cast<int>(Key::Digit0), m);
     case Key::D: return KeyCommand{KeyAction::Diary};
     case Key::E: return KeyCommand{KeyAction::Export};
+    case Key::L: return KeyCommand{KeyAction::Link};
     case Key::M: return KeyCommand{KeyAction::MeterEditor};
     case Key::O: return KeyCommand{KeyAction::Options};
     case Key::P: return KeyCommand{KeyAction::Practice};

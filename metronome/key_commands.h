@@ -12,7 +12,7 @@ namespace corvane {
 enum class Key {
   Other, Enter, Space, PageUp, PageDown, Left, Right, Up, Down,
   Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-  Grave, Minus, Equals, D, E, M, O, P, T,
+  Grave, Minus, Equals, D, E, L, M, O, P, T,
 };
 
 struct Modifiers {
@@ -30,6 +30,7 @@ enum class KeyAction {
   TempoStep,   // SetTempo(BPM + step, checklimits)
   VolumeStep,  // SetVolume(MasterVol + step)
   DoubleTempo, HalfTempo,
+  Link,  // joins or leaves the network session
 };
 
 struct KeyCommand {

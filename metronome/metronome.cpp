@@ -7,6 +7,7 @@
 #include "engine/audio_engine.h"
 #include "engine/engine_limits.h"
 #include "engine/meter.h"
+#include "engine/session_timeline.h"
 #include "metronome/global_input.h"
 #include "metronome/slider_geometry.h"
 
@@ -14,7 +15,9 @@ namespace corvane {
 
 Metronome::Metronome(AudioEngine& engine, UiSettings& ui) : engine_(engine), ui_(ui) {}
 
-Metronome::~Metronome() = default;
+Metronome::~Metronome() {
+  if (session_) engine_.SetSession(nullptr);
+}
 
 EngineSettings& Metronome::Settings() { return engine_.Settings(); }
 const EngineSettings& Metronome::Settings() const { return engine_.Settings(); }
@@ -48,12 +51,18 @@ void Metronome::ApplyStoredOptions() {
   engine_.SetMasterPan(std::clamp(s.MasterPan.load(), -10000, 10000));
   SetAnimatorMode(ui_.animatorMode);
   hotKeyWorks_ = hotKey_ && hotKey_->Register(ui_.hotKeyModifiers);
+  if (ui_.linkOn) SetLinkOn(true);
 }
 
 void Metronome::Shutdown(SettingsStore& store) {
   if (shutDown_) return;
   shutDown_ = true;
   StopTapping();
+  // Left before the engine stops: the session is not stopped for the others.
+  if (session_) {
+    engine_.SetSession(nullptr);
+    session_.reset();
+  }
   engine_.EngineShutdown(store);
   if (hotKey_) hotKey_->Unregister();
   SaveUiSettings(ui_, store);
@@ -61,7 +70,9 @@ void Metronome::Shutdown(SettingsStore& store) {
 
 // ---- tempo and volume ----------------------------------------------------------
 
-void Metronome::SetTempo(double b, bool checklimits) {
+void Metronome::SetTempo(double b, bool checklimits) { ApplyTempo(b, checklimits, true); }
+
+void Metronome::ApplyTempo(double b, bool checklimits, bool publish) {
   EngineSettings& s = Settings();
   if (std::isnan(b)) return;  // nothing sensible to play; keep the tempo
   if (checklimits) {
@@ -70,6 +81,7 @@ void Metronome::SetTempo(double b, bool checklimits) {
     b = ClampTempo(b);
   }
   s.BPM = b;
+  if (publish) engine_.PublishTempo(b);
   practiceLog_.TempoPlayed(b);
   View().TempoChanged();
 }
@@ -145,6 +157,55 @@ void Metronome::SetTransportMode(TransportMode mode) {
   // The playback is replaced; a transport that rolls is left to roll.
   engine_.SetTransportMode(mode);
   if (runningShown_ && !engine_.IsPlaying()) TransportShown(false);
+}
+
+// ---- the network session --------------------------------------------------------
+
+void Metronome::SetSessionFactory(SessionFactory factory) {
+  sessionFactory_ = std::move(factory);
+  View().LinkChanged();
+}
+
+void Metronome::SetLinkOn(bool on) {
+  if (on == LinkOn() || (on && !sessionFactory_)) return;
+  ui_.linkOn = on;
+  const bool playing = IsPlaying();
+  if (on) {
+    toldTempoHeld_ = false;
+    session_ = sessionFactory_(Settings().BPM, ui_.linkStartStopSync);
+    engine_.SetSession(session_.get());
+  } else {
+    engine_.SetSession(nullptr);
+    session_.reset();
+  }
+  // The playback was replaced: what played plays on, placed anew.
+  if (playing)
+    engine_.StartPlayback();
+  else if (runningShown_)
+    TransportShown(false);
+  View().LinkChanged();
+}
+
+void Metronome::SetLinkStartStopSync(bool on) {
+  ui_.linkStartStopSync = on;
+  if (session_) session_->ShareStartStop(on);
+}
+
+size_t Metronome::LinkPeers() const { return session_ ? session_->Peers() : 0; }
+
+int Metronome::LinkWaitingBeats() const { return engine_.WaitingBeats(); }
+
+void Metronome::SessionChanged() {
+  if (!session_) return;
+  const EngineSettings& s = Settings();
+  const double bpm = session_->Tempo();
+  const double held = std::clamp(bpm, s.MinBPM.load(), s.MaxBPM.load());
+  if (held != bpm && !toldTempoHeld_) {
+    toldTempoHeld_ = true;
+    View().SessionTempoHeld(bpm, held);
+  }
+  if (held != s.BPM.load()) ApplyTempo(held, false, false);
+  View().LinkChanged();
 }
 
 void Metronome::TransportShown(bool running) {

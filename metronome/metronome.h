@@ -24,6 +24,7 @@ namespace corvane {
 
 class AudioEngine;
 class GamepadCapture;
+class SessionTimeline;
 class GlobalHotKey;
 class SettingsStore;
 
@@ -52,6 +53,10 @@ class MetronomeView {
   virtual void OfferPractice() {}
   virtual void PracticeResumed() {}                    // the offer goes away
   virtual void HotKeyStateChanged() {}                 // the start key was refused after all
+  virtual void LinkChanged() {}                        // joined or left the session, or its members changed
+  // The session's tempo lies beyond the user's limits: we play at `held`.
+  // Said once a session.
+  virtual void SessionTempoHeld(double /*sessionBpm*/, double /*held*/) {}
 };
 
 class Metronome {
@@ -91,7 +96,9 @@ class Metronome {
   // the volume. A new scroll starts the notch count afresh.
   void Wheel(int delta, bool volume, bool scrollBegins);
   void GamepadMoved(int x, int y);
-  void TrainerTempo(double bpm) { SetTempo(bpm, false); }
+  // A tempo the playback arrived at by itself (the trainer's, a master's):
+  // shown, never published to a session.
+  void TrainerTempo(double bpm) { ApplyTempo(bpm, false, false); }
 
   // Transport.
   void StartStop();
@@ -132,6 +139,23 @@ class Metronome {
   void ChangeOutputDevice(const std::string& deviceGuidText);  // ends the playback
   void ChangeBufferSizeFactor(int factor, const std::string& deviceGuidText);
 
+  // The network session (Link). The factory joins one (the platform's);
+  // without it there is none to join.
+  using SessionFactory = std::function<std::unique_ptr<SessionTimeline>(double bpm, bool shareStartStop)>;
+  void SetSessionFactory(SessionFactory factory);
+  bool LinkAvailable() const { return sessionFactory_ != nullptr; }
+  // Joins or leaves at once; what plays goes on playing.
+  void SetLinkOn(bool on);
+  bool LinkOn() const { return session_ != nullptr; }
+  void SetLinkStartStopSync(bool on);
+  size_t LinkPeers() const;
+  // On this thread, after the session said that something changed: its
+  // tempo becomes ours, held within the tempo limits.
+  void SessionChanged();
+  // Whole beats until a start sounds on the session's next quantum
+  // boundary; 0 when none waits.
+  int LinkWaitingBeats() const;
+
   // The practice tools and their log.
   void ApplyPractice(const PracticeSettings& values, SettingsStore& store);
   const PracticeLog& Practice() const { return practiceLog_; }
@@ -139,6 +163,7 @@ class Metronome {
   void PracticeLineAdded() { practiceLog_.Clear(); }
 
  private:
+  void ApplyTempo(double b, bool checklimits, bool publish);
   void TransportShown(bool running);
   void RegisterTap();
   int64_t NowMs() const;
@@ -161,6 +186,9 @@ class Metronome {
   std::function<uint32_t()> tapClock_ = MillisecondTicks;
   PracticeLog practiceLog_;
   std::function<int64_t()> practiceClock_;  // milliseconds; the steady clock unless a test sets one
+  SessionFactory sessionFactory_;
+  std::unique_ptr<SessionTimeline> session_;
+  bool toldTempoHeld_ = false;  // this session's
 };
 
 }  // namespace corvane

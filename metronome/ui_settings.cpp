@@ -25,6 +25,8 @@ UiSettings LoadUiSettings(const SettingsStore& store) {
   v.dontShowFlasherHint = store.ReadBoolDef("DontShowMesBox1Again", false);
   v.jackConnect = store.ReadBoolDef("JackConnect", true);
   v.transportMode = std::clamp(store.ReadIntDef("JackTransport", 0), 0, 2);
+  v.linkOn = store.ReadBoolDef("LinkOn", false);
+  v.linkStartStopSync = store.ReadBoolDef("LinkStartStopSync", true);
   return v;
 }
 
@@ -46,6 +48,8 @@ void SaveUiSettings(const UiSettings& v, SettingsStore& store) {
   store.WriteBool("DontShowMesBox1Again", v.dontShowFlasherHint);
   store.WriteBool("JackConnect", v.jackConnect);
   store.WriteInt("JackTransport", v.transportMode);
+  store.WriteBool("LinkOn", v.linkOn);
+  store.WriteBool("LinkStartStopSync", v.linkStartStopSync);
 }
 
 }  // namespace corvane

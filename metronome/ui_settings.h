@@ -27,6 +27,8 @@ struct UiSettings {
   bool dontShowFlasherHint = false;    // the flasher's closing hint: "Don't show me again"
   bool jackConnect = true;             // JACK's port to the physical playback ports, from the next start
   int transportMode = 0;               // TransportMode: JACK's transport off, followed or led
+  bool linkOn = false;                 // in the network session (Link); the network is used only then
+  bool linkStartStopSync = true;       // start and stop with the session
 };
 
 // Each value held to the range its control shows.

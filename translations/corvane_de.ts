@@ -740,6 +740,26 @@
         <source>Enter types an exact tempo</source>
         <translation>Eingabe: ein genaues Tempo eintippen</translation>
     </message>
+    <message>
+        <source>LINK %1</source>
+        <translation>LINK %1</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Tempo and beat shared with the Ableton Link programs on the local network</source>
+        <translation>Tempo und Schlag mit den Ableton-Link-Programmen im lokalen Netz geteilt</translation>
+    </message>
+    <message>
+        <source>Link Start/Stop Sync</source>
+        <translation>Link: Start/Stopp gemeinsam</translation>
+    </message>
+    <message>
+        <source>The Link session plays at %1 BPM, beyond your tempo limits: the metronome plays at %2 BPM in its own time until the session comes back within them.</source>
+        <translation>Die Link-Sitzung spielt mit %1 BPM, außerhalb Ihrer Tempogrenzen: Das Metronom spielt mit %2 BPM in eigenem Takt, bis die Sitzung wieder innerhalb der Grenzen liegt.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>

@@ -740,6 +740,26 @@
         <source>Enter types an exact tempo</source>
         <translation>Intro: escribir un tempo exacto</translation>
     </message>
+    <message>
+        <source>LINK %1</source>
+        <translation>LINK %1</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Tempo and beat shared with the Ableton Link programs on the local network</source>
+        <translation>Tempo y pulso compartidos con los programas Ableton Link de la red local</translation>
+    </message>
+    <message>
+        <source>Link Start/Stop Sync</source>
+        <translation>Link: inicio/parada compartidos</translation>
+    </message>
+    <message>
+        <source>The Link session plays at %1 BPM, beyond your tempo limits: the metronome plays at %2 BPM in its own time until the session comes back within them.</source>
+        <translation>La sesión Link toca a %1 BPM, fuera de sus límites de tempo: el metrónomo toca a %2 BPM a su propio ritmo hasta que la sesión vuelva a estar dentro de ellos.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>

@@ -740,6 +740,26 @@
         <source>Enter types an exact tempo</source>
         <translation>Entrée : taper un tempo exact</translation>
     </message>
+    <message>
+        <source>LINK %1</source>
+        <translation>LINK %1</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Tempo and beat shared with the Ableton Link programs on the local network</source>
+        <translation>Tempo et temps partagés avec les programmes Ableton Link du réseau local</translation>
+    </message>
+    <message>
+        <source>Link Start/Stop Sync</source>
+        <translation>Link : départ/arrêt partagés</translation>
+    </message>
+    <message>
+        <source>The Link session plays at %1 BPM, beyond your tempo limits: the metronome plays at %2 BPM in its own time until the session comes back within them.</source>
+        <translation>La session Link joue à %1 BPM, hors de vos limites de tempo : le métronome joue à %2 BPM à son propre rythme jusqu&apos;à ce que la session revienne dans ces limites.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>

@@ -83,7 +83,7 @@ class AuxWindowsTest : public WindowTest {
   }
 
   void startupShowsTipsUntilSwitchedOff() {
-    const ProgramWindows::Options sharedStore{true, {}, store.get()};
+    const ProgramWindows::Options sharedStore{true, {}, store.get(), nullptr, nullptr, {}};
     Create(sharedStore);
     {
       TfrmTipOfTheDay tips(*store, window);

@@ -101,6 +101,7 @@ struct ProgramWindows {
     SettingsStore* store = nullptr;              // another run's store; none: a fresh one
     GlobalHotKey* hotKey = nullptr;
     GamepadCapture* gamepad = nullptr;
+    Metronome::SessionFactory sessions;  // the network sessions it may join
   };
   ProgramWindows(GuiSandbox& sandbox, const Options& o) : store(o.store ? *o.store : ownStore) {
     if (o.stored) o.stored(store);
@@ -114,6 +115,7 @@ struct ProgramWindows {
     main = std::make_unique<TfrmMain>(*metronome, store);
     options = std::make_unique<TfrmOptions>(*metronome, main.get());
     main->SetOptions(options.get());
+    metronome->SetSessionFactory(o.sessions);
     metronome->ApplyStoredOptions();
   }
   ~ProgramWindows() {
@@ -168,7 +170,10 @@ class WindowTest : public QObject {
  protected:
   // The windows as the program creates them, with both default sounds present.
   void Create(bool withDevice = true, const std::function<void(SettingsStore&)>& stored = {}) {
-    Create(ProgramWindows::Options{withDevice, stored});
+    ProgramWindows::Options options;
+    options.withDevice = withDevice;
+    options.stored = stored;
+    Create(options);
   }
   void Create(const ProgramWindows::Options& options) {
     program = std::make_unique<ProgramWindows>(*sandbox, options);

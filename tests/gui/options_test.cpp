@@ -115,7 +115,7 @@ class OptionsTest : public WindowTest {
     SettingsStore store{std::filesystem::path()};
     store.WriteInt("GlobalHotKeyMods", 0);
     store.WriteInt("Gamepad", 1);  // "Off": nothing captured
-    const ProgramWindows::Options withInputs{true, {}, &store, &hotKey, &gamepad};
+    const ProgramWindows::Options withInputs{true, {}, &store, &hotKey, &gamepad, {}};
     WindowTest::Create(withInputs);
     QCOMPARE(hotKey.calls, QStringList{"register 0"});  // Space alone
     QVERIFY(gamepad.calls.isEmpty());
@@ -338,7 +338,7 @@ class OptionsTest : public WindowTest {
     store.WriteInt("FadeAmount", 0);
     store.WriteInt("MinBPM", 30);
     store.WriteBool("Animatormode", true);
-    const ProgramWindows::Options withInputs{true, {}, &store, &hotKey, &gamepad};
+    const ProgramWindows::Options withInputs{true, {}, &store, &hotKey, &gamepad, {}};
     WindowTest::Create(withInputs);
     TfrmOptions& dialog = *program->options;
     QVERIFY(!dialog.findChild<QTabWidget*>());  // not built

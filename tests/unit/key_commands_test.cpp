@@ -75,6 +75,7 @@ TEST(KeyTable, EveryRowAndTheCombinationsThatDoNothing) {
       {Key::M, kCtrl, KeyCommand{A::MeterEditor}},
       {Key::O, kShift, KeyCommand{A::Options}},
       {Key::P, kCtrl, KeyCommand{A::Practice}},
+      {Key::L, kNone, KeyCommand{A::Link}},
       {Key::Equals, kShift, KeyCommand{A::DoubleTempo}},
       {Key::Equals, kNone, nothing},
       {Key::Equals, kCtrlShift, nothing},

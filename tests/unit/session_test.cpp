@@ -2,6 +2,7 @@
 // beat timeline, here without a network (engine/virtual_session.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -22,7 +23,7 @@ constexpr int64_t kSecond = 1000000000;
 class HeardUi : public EngineUi {
  public:
   void BeatUpdate(const ShownBeatEvent& beat) override {
-    if (beat.cell == 1) barStarts.push_back(beat.heardNs);
+    if (beat.cell == 1 && beat.kind != 3) barStarts.push_back(beat.heardNs);  // not its subbeats
     beats.push_back(beat.heardNs);
   }
   void TrainerTempo(double bpm, int64_t) override { tempos.push_back(bpm); }
@@ -50,7 +51,9 @@ struct Member {
     engine.SetSession(session.get());
   }
   ~Member() { engine.SetSession(nullptr); }
-  int64_t NextHeard() const { return offsetNs + static_cast<int64_t>(pulled * kSecond / 44100); }
+  int64_t NextHeard() const {
+    return offsetNs + static_cast<int64_t>(static_cast<double>(pulled) * 1e9 / 44100 / speed);
+  }
   void Pull() {
     backend.Device()->Pull(period, &heard, NextHeard());
     pulled += period;
@@ -63,6 +66,7 @@ struct Member {
   std::unique_ptr<VirtualSessionMember> session;
   const uint32_t period;
   int64_t offsetNs = kSecond;  // when its first frame is heard
+  double speed = 1;            // its clock's against the session's
   uint64_t pulled = 0;
   std::vector<int16_t> heard;
 };
@@ -170,6 +174,8 @@ TEST_F(Session, AStartWaitsForTheNextQuantumBoundary) {
   EXPECT_EQ(b->engine.WaitingBeats(), 0);
   ASSERT_FALSE(b->ui.barStarts.empty());
   EXPECT_NEAR(static_cast<double>(b->ui.barStarts.front()), 3e9, 2);  // a's second bar
+  ASSERT_GE(b->ui.beats.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(b->ui.beats[1] - b->ui.beats[0]), 0.5e9, kFrameNs);  // told once
   // Its first click, to the frame: (3 s - b's start) of silence.
   const auto first =
       std::find_if(b->heard.begin(), b->heard.end(), [](int16_t s) { return s != 0; }) - b->heard.begin();
@@ -209,6 +215,30 @@ TEST_F(Session, StartAndStopAreSharedByEveryMember) {
   const double bars = network.BeatAt(a->ui.barStarts.front()) / 4;
   EXPECT_NEAR(bars, std::round(bars), 1e-5);
   EXPECT_GT(a->ui.barStarts.front(), 4 * kSecond + kSecond / 10);
+  const auto first = std::find(a->ui.beats.begin(), a->ui.beats.end(), a->ui.barStarts.front());
+  ASSERT_TRUE(first + 1 < a->ui.beats.end());
+  EXPECT_NEAR(static_cast<double>(first[1] - first[0]), 0.5e9, kFrameNs);  // told once
+}
+
+// A device whose clock runs 0.2 % fast drifts 88 frames a second from the
+// session: the playback catches up between onsets, so that no click or
+// subbeat sounds twice or not at all, and its bars stay on the session's.
+TEST_F(Session, ADriftingClockCatchesUpBetweenOnsets) {
+  auto a = Join(120, 1024);
+  a->speed = 1.002;
+  a->engine.Settings().SetSubbeats("ssssssss");
+  a->engine.StartPlayback();
+  RunUntil(61 * kSecond, {a.get()});
+  // A cell and its first subbeat are told at one moment.
+  std::vector<int64_t> onsets = a->ui.beats;
+  onsets.erase(std::unique(onsets.begin(), onsets.end()), onsets.end());
+  ASSERT_GE(onsets.size(), 8u * 119);
+  for (size_t i = 1; i < onsets.size(); ++i)
+    EXPECT_NEAR(static_cast<double>(onsets[i] - onsets[i - 1]), 62.5e6, 1e6) << i;
+  for (const int64_t bar : a->ui.barStarts) {
+    const double beat = network.BeatAt(bar);
+    EXPECT_NEAR(beat / 4, std::round(beat / 4), 0.3e-3 / 2) << bar;  // within 0.3 ms of a boundary
+  }
 }
 
 // Left, the playback is our own again, sample for sample as before joining.

@@ -405,6 +405,7 @@ void TfrmMain::VolumeChanged() {
 void TfrmMain::TransportChanged(bool running) {
   Image5->ShowImage(running ? 1 : 0);
   Image5->setAccessibleName(running ? tr("Stop") : tr("Start"));
+  if (running && metronome_.LinkOn()) ShowLinkWait();
 }
 
 void TfrmMain::HotKeyStateChanged() {
@@ -466,6 +467,7 @@ void TfrmMain::UpdatePracticeIndicator() {
   QStringList tools;
   if (p->trainer.on) tools << tr("TRAINER");
   if (p->gapOn || p->muteChance > 0) tools << tr("GAP");
+  if (metronome_.LinkOn()) tools << tr("LINK %1").arg(metronome_.LinkPeers());
   lblPractice->setText(tools.join(QStringLiteral("  ")));
   lblPractice->adjustSize();
   lblPractice->setVisible(!tools.isEmpty());

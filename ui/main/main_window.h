@@ -3,6 +3,7 @@
 // Metronome controller: it draws the tempo, volume, rhythm and transport the
 // controller holds, and hands it the user's keys, clicks and wheel turns.
 #include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -83,6 +84,8 @@ class TfrmMain : public QWidget, private MetronomeView {
   void Say(const std::string& text) override;
   void OfferPractice() override;
   void PracticeResumed() override;
+  void LinkChanged() override;
+  void SessionTempoHeld(double sessionBpm, double held) override;
 
   bool HandleKey(Key key, Modifiers mods);
   void TapPress();
@@ -92,7 +95,9 @@ class TfrmMain : public QWidget, private MetronomeView {
   void OpenExport();
   void OpenDiary();
   void OpenPractice();
-  void UpdatePracticeIndicator();  // the practice tools in use
+  void UpdatePracticeIndicator();  // the practice tools in use, and the network session
+  void CreateLinkItems();           // the main menu's session items
+  void ShowLinkWait();              // the beats a start waits for, while it waits
   void AddPracticeToDiary();       // the practice log's line, as the diary's last paragraph
   void UpdateLabels();
   void DisplayFPB();
@@ -166,6 +171,10 @@ class TfrmMain : public QWidget, private MetronomeView {
   PracticeOffer* practiceOffer_ = nullptr;
   PressLabel* lblPractice = nullptr;
   QAction* flasherItem_ = nullptr;
+  QAction* linkItem_ = nullptr;
+  QAction* linkSyncItem_ = nullptr;
+  QTimer* linkWaitTimer_ = nullptr;
+  int linkWaitPolls_ = 0;  // polls left that may find no wait yet
   QList<QAction*> optionItems_;
   std::unique_ptr<TTimer1> tapTimer_;
   int tapTimerGeneration_ = 0;

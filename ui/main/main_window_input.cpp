@@ -70,6 +70,7 @@ Key KeyOf(int qtKey) {
     case Qt::Key_D: return Key::D;
     case Qt::Key_E: return Key::E;
     case Qt::Key_M: return Key::M;
+    case Qt::Key_L: return Key::L;
     case Qt::Key_O: return Key::O;
     case Qt::Key_P: return Key::P;
     case Qt::Key_T: return Key::T;
@@ -138,6 +139,7 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
     case KeyAction::Export: OpenExport(); break;
     case KeyAction::Diary: OpenDiary(); break;
     case KeyAction::Practice: OpenPractice(); break;
+    case KeyAction::Link: metronome_.SetLinkOn(!metronome_.LinkOn()); break;
   }
   return true;
 }
@@ -232,6 +234,8 @@ void TfrmMain::CreateMenus() {
   connect(item(QT_TR_NOOP("Diary..."), "mniDiary"), &QAction::triggered, this, [this] { OpenDiary(); });
   connect(item(QT_TR_NOOP("Practice..."), "mniPractice"), &QAction::triggered, this, [this] { OpenPractice(); });
   connect(item(QT_TR_NOOP("Export into WAV/MP3..."), "mniExport"), &QAction::triggered, this, [this] { OpenExport(); });
+  mainMenu_->addSeparator();
+  CreateLinkItems();
   mainMenu_->addSeparator();
   connect(item(QT_TR_NOOP("User Manual (PDF)"), "mniUserManual"), &QAction::triggered, this, [this] { OpenManual(); });
   connect(item(QT_TR_NOOP("About..."), "mniAbout"), &QAction::triggered, this, [this] { OpenAbout(); });
