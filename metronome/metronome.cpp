@@ -86,6 +86,17 @@ void Metronome::ApplyTempo(double b, bool checklimits, bool publish) {
   View().TempoChanged();
 }
 
+namespace {
+
+// A session keeps its tempo as a whole number of microseconds a beat: 134
+// comes back as 134.000058. Shown and kept to a thousandth of a beat a
+// minute, the tempo reads as it was set.
+double SessionTempoShown(double bpm) { return std::round(bpm * 1000) / 1000; }
+
+}  // namespace
+
+void Metronome::TrainerTempo(double bpm) { ApplyTempo(LinkOn() ? SessionTempoShown(bpm) : bpm, false, false); }
+
 void Metronome::SetVolume(int v) {
   engine_.SetMasterVolume(ClampVolume(v));
   View().VolumeChanged();
@@ -198,7 +209,7 @@ int Metronome::LinkWaitingBeats() const { return engine_.WaitingBeats(); }
 void Metronome::SessionChanged() {
   if (!session_) return;
   const EngineSettings& s = Settings();
-  const double bpm = session_->Tempo();
+  const double bpm = SessionTempoShown(session_->Tempo());
   const double held = std::clamp(bpm, s.MinBPM.load(), s.MaxBPM.load());
   if (held != bpm && !toldTempoHeld_) {
     toldTempoHeld_ = true;

@@ -98,7 +98,7 @@ class Metronome {
   void GamepadMoved(int x, int y);
   // A tempo the playback arrived at by itself (the trainer's, a master's):
   // shown, never published to a session.
-  void TrainerTempo(double bpm) { ApplyTempo(bpm, false, false); }
+  void TrainerTempo(double bpm);
 
   // Transport.
   void StartStop();
