@@ -24,6 +24,14 @@ cleanup() {
 trap cleanup EXIT
 export SDL_AUDIODRIVER=dummy CORVANE_AUDIO_BACKEND=sdl CORVANE_TRACE_CLOCK=1 LANG=C.UTF-8
 
+# Without --link, not one packet: loopback is the only way out here.
+sent=$(cat /sys/class/net/lo/statistics/tx_packets)
+"$cli" play --seconds 1 > /dev/null 2>&1
+if [ "$(cat /sys/class/net/lo/statistics/tx_packets)" != "$sent" ]; then
+  echo "a player without --link sent packets"
+  exit 1
+fi
+
 # From the first player's start: a peer joins at 1 s; a second player that
 # follows the session's start and stop joins at 2 s (Link gives a newcomer
 # no started state: it waits for the next start); a third that starts and

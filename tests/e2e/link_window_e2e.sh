@@ -22,7 +22,13 @@ cat > "$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -euo pipefail
 source "$COMMON"
+# Not one packet before the user joins: loopback is the only way out here
+# (the X server's own start has sent some).
+sent=$(cat /sys/class/net/lo/statistics/tx_packets)
 start_program
+sleep 1
+now=$(cat /sys/class/net/lo/statistics/tx_packets)
+[ "$now" = "$sent" ] || { echo "the window sent $((now - sent)) packets before Link was on"; exit 1; }
 xdotool key --window "$window" l
 # The peer joins, sets 133 BPM after a second and watches for ours.
 "$PEER" 6 --tempo-at 1 133 > "$work/peer.out" &
