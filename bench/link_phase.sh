@@ -5,12 +5,7 @@
 # the same two players without Link.
 #   bench/link_phase.sh CORVANE_CLI [SECONDS]     (default 600; GNU time, Debian's time)
 set -euo pipefail
-if [ -z "${LINK_BENCH_INSIDE:-}" ]; then
-  ns=(unshare -n)
-  [ "$(id -u)" -ne 0 ] && ns=(unshare -rn)
-  exec "${ns[@]}" env LINK_BENCH_INSIDE=1 bash "$0" "$@"
-fi
-ip link set lo up
+source "$(dirname "$0")/../tests/e2e/private_network.sh"
 cli=$1 seconds=${2:-600}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -8,13 +8,7 @@
 #   link_e2e.sh CORVANE_CLI LINK_PEER [SECONDS]
 set -euo pipefail
 cli=$1 peer=$2 seconds=${3:-64}
-if [ -z "${LINK_E2E_INSIDE:-}" ]; then
-  # Root makes the namespace itself; anyone else in a user namespace of their own.
-  ns=(unshare -n)
-  [ "$(id -u)" -ne 0 ] && ns=(unshare -rn)
-  exec "${ns[@]}" env LINK_E2E_INSIDE=1 bash "$0" "$@"
-fi
-ip link set lo up
+source "$(dirname "$0")/private_network.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {

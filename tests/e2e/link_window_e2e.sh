@@ -6,12 +6,7 @@
 # Keeps a screenshot of the window in the session.
 # Usage: link_window_e2e.sh PROGRAM LINK_PEER SCREENSHOT_DIR
 set -euo pipefail
-if [ -z "${LINK_E2E_INSIDE:-}" ]; then
-  ns=(unshare -n)
-  [ "$(id -u)" -ne 0 ] && ns=(unshare -rn)
-  exec "${ns[@]}" env LINK_E2E_INSIDE=1 bash "$0" "$@"
-fi
-ip link set lo up
+source "$(dirname "$0")/private_network.sh"
 program=$1
 export PEER=$2 SHOTS=$3
 mkdir -p "$SHOTS"
