@@ -209,8 +209,10 @@ int Play(ArgReader& args) {
     if (const size_t peers = session->Peers(); peers != peersShown)
       std::fprintf(stderr, "corvane-cli play: Link: %zu other%s in the session\n", peersShown = peers,
                    peers == 1 ? "" : "s");
-    if (const double bpm = session->Tempo(); std::fabs(bpm - tempoShown) > 1e-9)
+    if (const double bpm = session->Tempo(); std::fabs(bpm - tempoShown) > 1e-9) {
       std::fprintf(stderr, "corvane-cli play: Link: tempo %.2f\n", tempoShown = bpm);
+      if (trace) std::fprintf(stderr, "# session tempo %lld %.6f\n", static_cast<long long>(NowNs()), bpm);
+    }
   };
 
   const auto start = std::chrono::steady_clock::now();

@@ -65,7 +65,11 @@ check(len(a) > 20 and len(b) > 20 and len(c) > 20, f"too few beats: {len(a)}, {l
 # second before it started.
 t0 = a[0][0] - 5e8
 sec = lambda t: (t - t0) / 1e9
-check("Link: tempo 100.00" in open(f"{work}/b.err").read(), "the second player did not take the session's tempo")
+# The second player, launched 2 s after the first, takes the session's tempo
+# within a second (its report comes at most a quarter of a second late).
+taken = [int(f[3]) for f in (l.split() for l in open(f"{work}/b.err"))
+         if f[:3] == ["#", "session", "tempo"] and abs(float(f[4]) - 100) < 0.01]
+check(taken and sec(taken[0]) < 3.0, f"the second player took the session's tempo at {sec(taken[0]) if taken else None} s")
 
 def intervals(beats, lo, hi, when=False):
     ts = [t for t, _ in beats if lo <= sec(t) <= hi]
