@@ -86,6 +86,11 @@ void AudioEngine::SetSession(SessionTimeline* session) {
   if (device_) ApplyTransportMode();
 }
 
+void AudioEngine::SetMidiOut(bool clock, bool notes) {
+  mixer_.Midi().clock = clock;
+  mixer_.Midi().notes = notes;
+}
+
 void AudioEngine::PublishTempo(double bpm) {
   if (session_) session_->SetTempo(bpm);
 }
@@ -104,6 +109,7 @@ void AudioEngine::PlaceOnTransport() {
   const uint32_t serial = playbackSerial_.fetch_add(1) + 1;
   StreamingContext context{settings_, sounds_, status_, ui_, serial};
   context.onTransport = true;
+  context.midi = &mixer_.Midi();
   player_ = std::make_unique<TStreamingBuffer>(context);
   device_->StartSound([this] { mixer_.SetPlayer(player_.get()); });
   onTransport_ = true;
@@ -142,7 +148,9 @@ void AudioEngine::StartPlayback() {
   // must stop, not start again.
   status_.Stopped.store(false, std::memory_order_release);
   const uint32_t serial = playbackSerial_.fetch_add(1) + 1;
-  player_ = std::make_unique<TStreamingBuffer>(StreamingContext{settings_, sounds_, status_, ui_, serial});
+  StreamingContext context{settings_, sounds_, status_, ui_, serial};
+  context.midi = &mixer_.Midi();
+  player_ = std::make_unique<TStreamingBuffer>(context);
   device_->StartSound([this] { mixer_.SetPlayer(player_.get()); });
   if (CheckHR(device_->Activate(), "Cannot start the sound device")) {
     Detach();

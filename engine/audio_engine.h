@@ -103,6 +103,9 @@ class AudioEngine {
   SessionTimeline* Session() const { return session_; }
   // Beats to the session's quantum; 0: the beats of our bar.
   void SetQuantum(double beats) { source_.SetQuantum(beats); }
+  // What the playback sends to a device's MIDI port: the clock (24 a beat,
+  // with Start, Stop and Song Position) and the clicks as notes.
+  void SetMidiOut(bool clock, bool notes);
   // Our tempo, for every member of the session (when there is one).
   void PublishTempo(double bpm);
   // Whole beats until a start sounds on the session's quantum boundary; 0

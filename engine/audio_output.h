@@ -18,6 +18,8 @@
 
 namespace corvane {
 
+class MidiPeriod;
+
 inline constexpr const char* kDefaultDeviceId = "{00000000-0000-0000-0000-000000000000}";
 // JACK's device, listed while a JACK server runs.
 inline constexpr const char* kJackDeviceId = "jack";
@@ -50,6 +52,9 @@ class AudioSource {
   // Where the playback placed by the transport stands at a frame, for a
   // device that leads the transport (on its thread); false when none is.
   virtual bool BarBeatAt(uint64_t /*frame*/, BarBeat* /*out*/) { return false; }
+  // A device with a MIDI output, after each period's Render calls (which
+  // may be several for one period): the MIDI messages of those `frames`.
+  virtual void TakeMidi(uint32_t /*frames*/, MidiPeriod* /*out*/) {}
 
  protected:
   ~AudioSource() = default;

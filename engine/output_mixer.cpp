@@ -9,8 +9,12 @@
 namespace corvane {
 
 void OutputMixer::Render(float* out, uint32_t frames, int64_t heardNs) {
-  if (TStreamingBuffer* player = player_.load(std::memory_order_acquire)) player->Render(out, frames, heardNs);
+  if (TStreamingBuffer* player = player_.load(std::memory_order_acquire)) {
+    player->SetPeriodOffset(periodRendered_);
+    player->Render(out, frames, heardNs);
+  }
   RenderTap(out, frames);
+  periodRendered_ += frames;
 }
 
 bool OutputMixer::Sounding() const {
@@ -19,8 +23,19 @@ bool OutputMixer::Sounding() const {
 }
 
 void OutputMixer::RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle) {
-  if (TStreamingBuffer* player = player_.load(std::memory_order_acquire)) player->RenderCycle(out, frames, heardNs, cycle);
+  if (TStreamingBuffer* player = player_.load(std::memory_order_acquire)) {
+    player->SetPeriodOffset(periodRendered_);
+    player->RenderCycle(out, frames, heardNs, cycle);
+  }
   RenderTap(out, frames);
+  periodRendered_ += frames;
+}
+
+void OutputMixer::TakeMidi(uint32_t frames, MidiPeriod* out) {
+  // A playback taken away (stopped) ends the clock where this period begins.
+  if (!player_.load(std::memory_order_acquire) && midi_.Running()) midi_.Stopped(0);
+  midi_.Period(frames, out);
+  periodRendered_ = 0;
 }
 
 bool OutputMixer::BarBeatAt(uint64_t frame, BarBeat* out) {

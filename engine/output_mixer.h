@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/audio_output.h"
+#include "engine/midi_out.h"
 
 namespace corvane {
 
@@ -24,7 +25,10 @@ class OutputMixer : public AudioSource {
   void OutputLost() override;
   void RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle) override;
   bool BarBeatAt(uint64_t frame, BarBeat* out) override;
+  void TakeMidi(uint32_t frames, MidiPeriod* out) override;
 
+  // What the playback sends as MIDI (a device with a MIDI port takes it).
+  MidiOut& Midi() { return midi_; }
   // The playback rendered from the next period on (null: none). A player
   // replaced here may still be rendering until the device is synchronised.
   void SetPlayer(TStreamingBuffer* player) { player_.store(player, std::memory_order_release); }
@@ -40,6 +44,8 @@ class OutputMixer : public AudioSource {
   std::atomic<bool> tapSounding_{false};
   uint32_t tapSeen_ = 0;             // the device's thread alone
   uint32_t tapPosition_ = kTapSamples;  // the device's thread alone
+  MidiOut midi_;
+  uint32_t periodRendered_ = 0;  // frames of the device's period rendered so far
 };
 
 }  // namespace corvane

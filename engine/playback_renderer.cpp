@@ -22,6 +22,11 @@ void PlaybackRenderer::RenderBlock(int16_t* out, uint32_t count) {
   const RenderInputs inputs = TakeInputs();
   showMuted_ = !inputs.Practice || inputs.Practice->showMuted;
   rate_ = inputs.rate;
+  blockBpm_ = inputs.BPM;
+  blockDivisor_ = inputs.BeatDivisor;
+  // The bell rings on bars of more than one accented cell, as the mix has it.
+  const size_t lastAccent = inputs.Meter ? inputs.Meter->rfind('X') : std::string::npos;
+  blockBell_ = inputs.BellOnFirst && lastAccent != std::string::npos && lastAccent > 0;
   MixBlock(position, inputs, out, count, this, inputs.AutoFadeout && !onTransport_);
 }
 

@@ -35,6 +35,9 @@ class PlaybackRenderer : public RenderListener {
   SoundBank& sounds_;
   bool showMuted_ = true;  // whether muted beats are shown, as of the block being rendered
   uint32_t rate_ = kSampleRate;  // samples a second, as of the block being rendered
+  double blockBpm_ = 120;        // the tempo, divisor and bell, as of the block being rendered
+  int blockDivisor_ = 1;
+  bool blockBell_ = false;
   bool onTransport_ = false;     // placed by a transport: no fade-out, no count-in
   double followedTempo_ = 0;     // a transport master's tempo for our cells, or 0
 };

@@ -26,6 +26,7 @@ class SessionSource : public AudioSource {
     inner_.RenderCycle(out, frames, heardNs, cycle);
   }
   bool BarBeatAt(uint64_t frame, BarBeat* out) override { return inner_.BarBeatAt(frame, out); }
+  void TakeMidi(uint32_t frames, MidiPeriod* out) override { inner_.TakeMidi(frames, out); }
 
   // The session periods are placed on, from the next period (null: none).
   // The caller synchronises the device before a replaced one goes.

@@ -7,6 +7,7 @@
 #include "engine/engine_settings.h"
 #include "engine/engine_ui.h"
 #include "engine/meter.h"
+#include "engine/midi_out.h"
 #include "engine/practice.h"
 #include "engine/snapshot.h"
 #include "engine/sound_bank.h"
@@ -26,7 +27,7 @@ uint64_t BarDistance(uint64_t a, uint64_t b, uint64_t barFrames) {
 }  // namespace
 
 TStreamingBuffer::TStreamingBuffer(const StreamingContext& c)
-    : PlaybackRenderer(c.settings, c.sounds), status_(c.status), ui_(c.ui), serial_(c.serial) {
+    : PlaybackRenderer(c.settings, c.sounds), status_(c.status), ui_(c.ui), serial_(c.serial), midi_(c.midi) {
   onTransport_ = c.onTransport;
   StartState();
 }
@@ -45,6 +46,7 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
   if (!cycle.rolling) {
     if (rolling_) {
       rolling_ = false;
+      if (midi_) midi_->Stopped(periodOffset_);
       status_.Stopped.store(true, std::memory_order_release);
       if (ui_) ui_->TransportRolled(false, heardNs);
     }
@@ -97,6 +99,7 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
   }
   if (!rolling_) {
     rolling_ = true;
+    if (midi_) midi_->Started(periodOffset_);
     status_.PlayStartTicks.store(heardNs, std::memory_order_release);
     status_.Stopped.store(false, std::memory_order_release);
     if (ui_) ui_->TransportRolled(true, heardNs);
@@ -150,7 +153,9 @@ void TStreamingBuffer::AnnounceCell(const RenderInputs& in) {
   const std::string& meter = in.Meter ? *in.Meter : kNone;  // never a copy: this thread must not allocate
   const auto cell = static_cast<size_t>(position.CellIndex);
   const unsigned char symbol = cell >= 1 && cell <= meter.size() ? static_cast<unsigned char>(meter[cell - 1]) : 0;
+  announcing_ = true;
   BeatNotification(0, NotificationCode(position.CellIndex, symbol));
+  announcing_ = false;
 }
 
 bool TStreamingBuffer::BarBeatAt(uint64_t frame, BarBeat* out) {
@@ -173,9 +178,11 @@ void TStreamingBuffer::Render(float* out, uint32_t frames, int64_t heardNs) {
   if (!rendered_) {
     status_.PlayStartTicks.store(heardNs, std::memory_order_release);
     rendered_ = true;
+    if (midi_) midi_->Started(periodOffset_);
   }
   uint32_t done = 0;
   while (done < frames && !Ended()) {
+    blockOffset_ = periodOffset_ + done;
     blockFrames_ = std::min(kMaxBlockFrames, frames - done);
     blockHeardNs_ = heardNs + static_cast<int64_t>(uint64_t{done} * 1000000000ull / sounds_.OutputRate());
     RenderBlock(block_.data(), blockFrames_);
@@ -186,10 +193,23 @@ void TStreamingBuffer::Render(float* out, uint32_t frames, int64_t heardNs) {
 }
 
 void TStreamingBuffer::BeatNotification(uint32_t sampleInBlock, uint32_t code) {
+  if (midi_ && !announcing_ && !(code & kMutedBeatFlag)) SendMidi(blockOffset_ + sampleInBlock, code);
   if (!ui_ || (!showMuted_ && (code & kMutedBeatFlag)) || !ui_->BeatsWanted()) return;
   const Notification n = DecodeNotification(code);
   ui_->BeatUpdate({n.cell, static_cast<uint8_t>(BeatKindOf(static_cast<char>(n.symbol))), blockStart_ + sampleInBlock,
                    HeardAt(sampleInBlock), rate_});
+}
+
+void TStreamingBuffer::SendMidi(uint32_t frame, uint32_t code) {
+  const Notification n = DecodeNotification(code);
+  if (n.symbol == kSubbeatSymbolCode) {
+    midi_->Click(frame, 3);
+    return;
+  }
+  // A cell that begins a beat begins its clocks.
+  if ((n.cell - 1) % std::max(blockDivisor_, 1) == 0) midi_->Beat(frame, BeatLengthSamples(blockBpm_, rate_));
+  if (const int kind = BeatKindOf(static_cast<char>(n.symbol)); kind == 1 || kind == 2) midi_->Click(frame, kind);
+  if (n.cell == 1 && blockBell_) midi_->Click(frame, 4);
 }
 
 void TStreamingBuffer::TempoChanged(uint32_t sampleInBlock, double bpm) {
@@ -205,6 +225,7 @@ void TStreamingBuffer::Lost() {
 void TStreamingBuffer::FadeoutEnded() {
   // The rest of this block is silent; nothing is rendered after it.
   ended_.store(true, std::memory_order_release);
+  if (midi_) midi_->Stopped(blockOffset_ + blockFrames_);
   status_.Stopped.store(true, std::memory_order_release);
   if (ui_) ui_->ShowStoppedPicture(serial_, HeardAt(blockFrames_));
 }

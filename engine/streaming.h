@@ -12,6 +12,7 @@
 namespace corvane {
 
 class EngineUi;
+class MidiOut;
 
 // What the engine publishes about its playback.
 struct PlaybackStatus {
@@ -28,6 +29,7 @@ struct StreamingContext {
   EngineUi* ui = nullptr;
   uint32_t serial = 0;  // which playback this is, for the fade-out's report
   bool onTransport = false;  // placed by a device's transport (RenderCycle)
+  MidiOut* midi = nullptr;   // what it sends as MIDI, from the device's thread
 };
 
 class TStreamingBuffer : public PlaybackRenderer {
@@ -52,12 +54,16 @@ class TStreamingBuffer : public PlaybackRenderer {
   void RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle);
   // The device's thread, as RenderCycle (a transport's timebase callback).
   bool BarBeatAt(uint64_t frame, BarBeat* out);
+  // Where the next Render call's first frame lies in the device's period
+  // (a period may be rendered in parts): MIDI is sent at frames of it.
+  void SetPeriodOffset(uint32_t frames) { periodOffset_ = frames; }
 
  private:
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;
   void FadeoutEnded() override;
   void TempoChanged(uint32_t sampleInBlock, double bpm) override;
   int64_t HeardAt(uint64_t sampleInBlock) const;
+  void SendMidi(uint32_t frame, uint32_t code);  // frame: of the device's period
   // At `offset` frames from the grid's origin.
   void Place(uint64_t offset, const RenderInputs& in);
   void AnnounceCell(const RenderInputs& in);
@@ -96,6 +102,10 @@ class TStreamingBuffer : public PlaybackRenderer {
   GridKey barGrid_;                           // the grid BarBeatAt last walked
   std::optional<TrainerStretch> barStretch_;  // and where it stood
   std::atomic<bool> ended_{false};
+  MidiOut* midi_;
+  uint32_t periodOffset_ = 0;  // of the current Render call's first frame
+  uint32_t blockOffset_ = 0;   // of the current block's, in the period
+  bool announcing_ = false;    // a cell told again after a placing: no onset
 };
 
 }  // namespace corvane

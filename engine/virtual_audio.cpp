@@ -58,6 +58,12 @@ void VirtualAudioDevice::PullWith(uint32_t frames, std::vector<int16_t>* heard, 
   MonoToStereo(mix_.data(), frames, Gains(), stereo_.data());
   if (heard)
     for (uint32_t i = 0; i < frames; ++i) heard->push_back(stereo_[2 * i]);
+  if (hasMidi) {
+    midiPeriod_.Clear();
+    source_.TakeMidi(frames, &midiPeriod_);
+    for (MidiMessage m : midiPeriod_) midi.push_back({pulledFrames_ + m.frame, m});
+  }
+  pulledFrames_ += frames;
 }
 
 VirtualAudioBackend::VirtualAudioBackend(std::vector<std::string> deviceNames) : names_(std::move(deviceNames)) {}

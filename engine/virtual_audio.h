@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio_output.h"
+#include "engine/midi_out.h"
 
 namespace corvane {
 
@@ -42,6 +43,10 @@ class VirtualAudioDevice : public AudioDevice {
   // requests to roll (+1) and stop (-1), last first.
   std::atomic<TransportMode> transportMode{TransportMode::Off};
   std::atomic<int> lastRollRequest{0};
+  // A MIDI port: what each period sends, at frames counted from the first
+  // period pulled (set before pulling; off, nothing is taken or kept).
+  bool hasMidi = false;
+  std::vector<std::pair<uint64_t, MidiMessage>> midi;
 
  private:
   Result DoActivate() override;
@@ -64,6 +69,8 @@ class VirtualAudioDevice : public AudioDevice {
   std::atomic<bool> active_{false};
   std::vector<float> mix_;
   std::vector<int16_t> stereo_;
+  MidiPeriod midiPeriod_;
+  uint64_t pulledFrames_ = 0;
 };
 
 class VirtualAudioBackend : public AudioBackend {
