@@ -105,6 +105,7 @@ int Play(ArgReader& args) {
   JackOptions jack;
   TransportMode transport = TransportMode::Off;
   bool link = false, linkFollow = false, shareStartStop = true;
+  bool midiClock = false, midiNotes = false;
   double quantum = 0;
   while (!args.Done()) {
     std::string o = args.Next();
@@ -126,6 +127,13 @@ int Play(ArgReader& args) {
         transport = TransportMode::Lead;
       else
         throw UsageError("--transport takes off, follow or lead");
+    } else if (o == "--midi-clock") {
+      midiClock = jack.midiOut = true;
+    } else if (o == "--midi-notes") {
+      midiNotes = jack.midiOut = true;
+    } else if (o == "--midi-out") {
+      jack.midiConnect = args.Value(o);
+      if (jack.midiConnect.empty()) throw UsageError("--midi-out takes a JACK port's name");
     } else if (o == "--link") {
       link = true;
     } else if (o == "--link-follow") {
@@ -158,6 +166,7 @@ int Play(ArgReader& args) {
   if ((quantum > 0 || !shareStartStop) && !link) throw UsageError("--quantum and --no-start-stop-sync go with --link");
   if (linkFollow && !shareStartStop) throw UsageError("--link-follow needs start and stop shared");
   if (link && transport != TransportMode::Off) throw UsageError("--link and --transport cannot be used together");
+  if (!jack.midiConnect.empty() && !jack.midiOut) throw UsageError("--midi-out goes with --midi-clock or --midi-notes");
 
   // Settings live in memory only: the tool never touches the user's file.
   SettingsStore store("");
@@ -169,6 +178,7 @@ int Play(ArgReader& args) {
   PrintingUi ui(engine);
   engine.SetUi(&ui);
   engine.SetTransportMode(transport);
+  engine.SetMidiOut(midiClock, midiNotes);
   engine.Settings().BufferSize = factor * 8192;
   engine.EngineStartup(store);
   if (!engine.OutputReady()) {
@@ -219,6 +229,11 @@ int Play(ArgReader& args) {
   const double seconds = setup.seconds   ? *setup.seconds
                          : setup.samples ? static_cast<double>(*setup.samples) / kSampleRate
                                          : 1e12;
+  if (jack.midiOut && engine.SelectedDeviceGuidText() != kJackDeviceId) {
+    std::fprintf(stderr, "corvane-cli play: MIDI goes out through JACK's device (--device jack, with a JACK server running)\n");
+    engine.EngineShutdown(store);
+    return 2;
+  }
   if (transport != TransportMode::Off && !engine.OnTransport()) {
     std::fprintf(stderr,
                  "corvane-cli play: --transport needs JACK's device (--device jack, with a JACK server running)\n");

@@ -65,12 +65,12 @@ void MidiOut::Beat(uint32_t frame, long double beatFrames) {
   lastClock_ = kClocksPerBeat;
 }
 
-void MidiOut::Click(uint32_t frame, int kind) {
+void MidiOut::Click(uint32_t frame, int kind, uint32_t length) {
   if (!running_ || !notes) return;
   const uint8_t note = kind == 1 ? noteOf.accent : kind == 2 ? noteOf.beat : kind == 3 ? noteOf.subbeat : noteOf.bell;
   Pending(frame, {static_cast<uint8_t>(0x90 | kChannel), note, noteOf.velocity});
   // Its end may fall in a later period.
-  const uint64_t end = uint64_t{frame} + noteFrames;
+  const uint64_t end = uint64_t{frame} + length;
   MidiMessage off;
   off.size = 3;
   off.bytes = {static_cast<uint8_t>(0x80 | kChannel), note, 0};

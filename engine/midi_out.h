@@ -48,7 +48,6 @@ class MidiOut {
   // What is sent; read at each event.
   std::atomic<bool> clock{false}, notes{false};
   MidiNotes noteOf;
-  uint32_t noteFrames = 2205;  // how long a note lasts (50 ms at 44,100 Hz)
 
   // At frame f of the current period. A playback started: Song Position 0
   // and Start, then its first clock with its first beat.
@@ -56,8 +55,9 @@ class MidiOut {
   // A beat begins (beatFrames long): its 24 clocks, the last ones dropped if
   // the next beat comes first.
   void Beat(uint32_t frame, long double beatFrames);
-  // A click of that kind (1 accented, 2 plain, 3 subbeat, 4 bell).
-  void Click(uint32_t frame, int kind);
+  // A click of that kind (1 accented, 2 plain, 3 subbeat, 4 bell), its
+  // note `length` frames long.
+  void Click(uint32_t frame, int kind, uint32_t length);
   // The playback ended: Stop, and no more clocks.
   void Stopped(uint32_t frame);
   // Moves what falls within this period's `frames` into out; the rest waits

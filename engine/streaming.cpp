@@ -200,16 +200,17 @@ void TStreamingBuffer::BeatNotification(uint32_t sampleInBlock, uint32_t code) {
                    HeardAt(sampleInBlock), rate_});
 }
 
+// Notes last 50 ms.
 void TStreamingBuffer::SendMidi(uint32_t frame, uint32_t code) {
   const Notification n = DecodeNotification(code);
   if (n.symbol == kSubbeatSymbolCode) {
-    midi_->Click(frame, 3);
+    midi_->Click(frame, 3, rate_ / 20);
     return;
   }
   // A cell that begins a beat begins its clocks.
   if ((n.cell - 1) % std::max(blockDivisor_, 1) == 0) midi_->Beat(frame, BeatLengthSamples(blockBpm_, rate_));
-  if (const int kind = BeatKindOf(static_cast<char>(n.symbol)); kind == 1 || kind == 2) midi_->Click(frame, kind);
-  if (n.cell == 1 && blockBell_) midi_->Click(frame, 4);
+  if (const int kind = BeatKindOf(static_cast<char>(n.symbol)); kind == 1 || kind == 2) midi_->Click(frame, kind, rate_ / 20);
+  if (n.cell == 1 && blockBell_) midi_->Click(frame, 4, rate_ / 20);
 }
 
 void TStreamingBuffer::TempoChanged(uint32_t sampleInBlock, double bpm) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/diagnostics.h"
+#include "engine/midi_out.h"
 #include "platform/idle_device.h"
 #include "platform/jack_library.h"
 
@@ -51,14 +52,19 @@ class JackDevice final : public AudioDevice {
     if (mode_.load() == TransportMode::Lead) Jack().jack_release_timebase(client_->handle);
     if (active_) Jack().jack_deactivate(client_->handle);
     if (port_) Jack().jack_port_unregister(client_->handle, port_);
+    if (midiPort_) Jack().jack_port_unregister(client_->handle, midiPort_);
     const std::lock_guard lock(client_->mutex);
     client_->device = nullptr;
   }
 
-  Result Open(bool connect) {
+  Result Open(const JackOptions& options) {
     jack_client_t* c = client_->handle;
     port_ = Jack().jack_port_register(c, "out", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
     if (!port_) return {rc::DeviceOpenFailed, "JACK refused the output port"};
+    if (options.midiOut) {
+      midiPort_ = Jack().jack_port_register(c, "midi_out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+      if (!midiPort_) return {rc::DeviceOpenFailed, "JACK refused the MIDI output port"};
+    }
     if (Jack().jack_set_process_callback(c, &JackDevice::Process, this) || Jack().jack_set_xrun_callback(c, &OnXrun, client_.get()) ||
         Jack().jack_set_sample_rate_callback(c, &OnSampleRate, client_.get()) ||
         Jack().jack_set_buffer_size_callback(c, &OnBufferSize, client_.get()))
@@ -70,7 +76,10 @@ class JackDevice final : public AudioDevice {
     }
     if (Jack().jack_activate(c)) return {rc::DeviceOpenFailed, "JACK did not activate the client"};
     active_ = true;
-    if (connect) ConnectToPlayback();
+    if (options.connect) ConnectToPlayback();
+    if (midiPort_ && !options.midiConnect.empty() &&
+        Jack().jack_connect(c, Jack().jack_port_name(midiPort_), options.midiConnect.c_str()) != 0)
+      return {rc::DeviceOpenFailed, "JACK has no MIDI input " + options.midiConnect + " to connect to"};
     return rc::Ok;
   }
 
@@ -107,8 +116,20 @@ class JackDevice final : public AudioDevice {
       const float gain = std::max(g.left, g.right) / 32768.0f;
       for (jack_nframes_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -32768.0f, 32767.0f) * gain;
     }
+    if (self->midiPort_) self->SendMidi(frames);
     self->cycles_.fetch_add(1, std::memory_order_seq_cst);
     return 0;
+  }
+
+  // The period's MIDI, at the frames of the period's audio: both go out
+  // through the graph together.
+  void SendMidi(jack_nframes_t frames) {
+    void* buffer = Jack().jack_port_get_buffer(midiPort_, frames);
+    Jack().jack_midi_clear_buffer(buffer);
+    midi_.Clear();
+    if (!lost_.load(std::memory_order_acquire)) source_.TakeMidi(frames, &midi_);
+    for (const MidiMessage& m : midi_)
+      if (m.frame < frames) (void)Jack().jack_midi_event_write(buffer, m.frame, m.bytes.data(), m.size);
   }
 
   // When the first frame of this cycle is heard: the cycle's start, on
@@ -222,6 +243,8 @@ class JackDevice final : public AudioDevice {
   const uint32_t rate_;
   const uint32_t xrunsAtOpen_;
   jack_port_t* port_ = nullptr;
+  jack_port_t* midiPort_ = nullptr;
+  MidiPeriod midi_;  // the process thread's
   bool active_ = false;
   std::atomic<uint64_t> cycles_{0};
   std::atomic<bool> lost_{false};
@@ -257,7 +280,7 @@ Result JackAudioBackend::DoOpenDevice(const std::string& id, const OutputRequest
   if (client_->gone.load()) return {rc::DeviceOpenFailed, "the JACK server is gone"};
   if (!request.source) return rc::InvalidArg;
   auto opened = std::make_unique<JackDevice>(client_, *request.source);
-  if (Result r = opened->Open(options_.connect); r.Failed()) return r;
+  if (Result r = opened->Open(options_); r.Failed()) return r;
   *device = std::move(opened);
   return rc::Ok;
 }

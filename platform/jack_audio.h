@@ -16,6 +16,10 @@ inline constexpr const char* kJackDeviceName = "JACK";
 struct JackOptions {
   std::string clientName = "corvane";
   bool connect = true;  // the port to the first two physical playback ports
+  // A MIDI port `midi_out` for the clock and the clicks as notes, connected
+  // to midiConnect when that names a port.
+  bool midiOut = false;
+  std::string midiConnect;
 };
 
 class JackAudioBackend : public AudioBackend {
