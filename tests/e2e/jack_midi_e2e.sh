@@ -3,7 +3,8 @@
 # started here and ended by its process id), at 120 and 137.3 BPM, each
 # sending the clock and its clicks as notes to a jack_midi_dump of its own
 # for a while. Every clock must lie within a frame of its exact time counted
-# from Start (no drift), Song Position and Start come first, Stop last, and
+# from Start (no drift), Song Position and Start come first, Stop after the
+# last clock (only the last note's end may follow it), and
 # a note starts each beat with its 24th clock: at the click's own frame,
 # which the renderer's dither lets wander a few frames either side of the
 # exact time (a millisecond is far more than it ever goes).
@@ -47,8 +48,9 @@ for name, bpm in (("slow", 120.0), ("fast", 137.3)):
         if head.strip().isdigit() and rest.split():
             events.append((int(head), int(rest.split()[0], 16)))
     kinds = [k for _, k in events]
-    if kinds[:2] != [0xF2, 0xFA] or kinds[-1] != 0xFC:
-        errors.append(f"{name}: the messages begin {kinds[:3]} and end {kinds[-1:]}")
+    after_stop = kinds[kinds.index(0xFC) + 1:] if 0xFC in kinds else None
+    if kinds[:2] != [0xF2, 0xFA] or after_stop is None or any(k & 0xF0 != 0x80 for k in after_stop):
+        errors.append(f"{name}: the messages begin {kinds[:3]} and end {kinds[-3:]}")
         continue
     start = events[1][0]
     clocks = [t for t, k in events if k == 0xF8]
