@@ -4,10 +4,13 @@
 # sending the clock and its clicks as notes to a jack_midi_dump of its own
 # for a while. Every clock must lie within a frame of its exact time counted
 # from Start (no drift), Song Position and Start come first, Stop after the
-# last clock (only the last note's end may follow it), and
-# a note starts each beat with its 24th clock: at the click's own frame,
-# which the renderer's dither lets wander a few frames either side of the
-# exact time (a millisecond is far more than it ever goes).
+# last clock (only the last note's end may follow it), and a note starts
+# each beat with its 24th clock: at the click's own frame, which the
+# renderer's dither lets wander a few frames either side of the exact time
+# (a millisecond is far more than it ever goes). A period the server ran
+# without us (an xrun, which a busy machine may cause) moves everything after
+# it by that period, sound and MIDI alike: only as many such moves as the
+# player counted xruns are allowed.
 #   jack_midi_e2e.sh CORVANE_CLI [SECONDS]     (default 60)
 set -euo pipefail
 cli=$1 seconds=${2:-60}
@@ -20,7 +23,7 @@ finish() {
 }
 trap finish EXIT
 export JACK_DEFAULT_SERVER="corvane-midi-$$" SDL_AUDIODRIVER=dummy LANG=C.UTF-8
-jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 > "$work/jackd.log" 2>&1 &
+jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 1024 > "$work/jackd.log" 2>&1 &
 echo $! > "$work/server.pid"
 for _ in $(seq 200); do jack_lsp > /dev/null 2>&1 && break; sleep 0.05; done
 for name in slow fast; do
@@ -55,7 +58,12 @@ for name, bpm in (("slow", 120.0), ("fast", 137.3)):
     start = events[1][0]
     clocks = [t for t, k in events if k == 0xF8]
     clock = 48000 * 60 / bpm / 24
-    off = [abs(t - (start + k * clock)) for k, t in enumerate(clocks)]
+    residual = [t - (start + k * clock) for k, t in enumerate(clocks)]
+    slips = [round(r / 1024) * 1024 for r in residual]
+    off = [abs(r - s) for r, s in zip(residual, slips)]
+    xruns = int(next(l.split()[2] for l in open(f"{work}/{name}.err") if " xruns at " in l))
+    if len(set(slips)) - 1 > xruns:
+        errors.append(f"{name}: the clock moved by whole periods {len(set(slips)) - 1} times, with {xruns} xruns")
     if len(clocks) < 24 * bpm / 60 * (seconds - 2):
         errors.append(f"{name}: {len(clocks)} clocks in {seconds:.0f} s")
     if max(off) > 1:
