@@ -1,6 +1,7 @@
 #include "engine/audio_engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/diagnostics.h"
 #include "engine/engine_ui.h"
@@ -12,7 +13,7 @@ namespace corvane {
 
 uint32_t PeriodFramesForFactor(int factor) { return 256u << (std::clamp(factor, 2, 7) - 2); }
 
-AudioEngine::AudioEngine(AudioBackend* backend, EngineUi* ui) : backend_(backend), ui_(ui) {}
+AudioEngine::AudioEngine(AudioBackend* backend, EngineUi* ui) : backend_(backend), ui_(ui) { source_.SetMidiListener(ui); }
 
 AudioEngine::~AudioEngine() { ReleaseOutput(); }
 
@@ -65,6 +66,7 @@ void AudioEngine::InitOutput(const std::string& deviceGuidText) {
   sounds_.SetOutputRate(device_->SampleRate());
   SetMasterVolume(settings_.MasterVol);
   SetMasterPan(settings_.MasterPan);
+  SetMidiDelay(midiDelayMs_);  // in frames of this device's rate
   ApplyTransportMode();
 }
 
@@ -89,6 +91,11 @@ void AudioEngine::SetSession(SessionTimeline* session) {
 void AudioEngine::SetMidiOut(bool clock, bool notes) {
   mixer_.Midi().clock = clock;
   mixer_.Midi().notes = notes;
+}
+
+void AudioEngine::SetMidiDelay(double ms) {
+  midiDelayMs_ = std::clamp(ms, 0.0, 250.0);
+  mixer_.Midi().delayFrames = static_cast<uint32_t>(std::lround(midiDelayMs_ * sounds_.OutputRate() / 1000));
 }
 
 void AudioEngine::PublishTempo(double bpm) {

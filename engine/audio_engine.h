@@ -13,6 +13,7 @@
 
 #include "engine/audio_output.h"
 #include "engine/engine_settings.h"
+#include "engine/midi_clock_in.h"
 #include "engine/output_mixer.h"
 #include "engine/session_source.h"
 #include "engine/sound_bank.h"
@@ -38,7 +39,10 @@ class AudioEngine {
   EngineSettings& Settings() { return settings_; }
   const EngineSettings& Settings() const { return settings_; }
   SoundBank& Sounds() { return sounds_; }
-  void SetUi(EngineUi* ui) { ui_ = ui; }
+  void SetUi(EngineUi* ui) {
+    ui_ = ui;
+    source_.SetMidiListener(ui);
+  }
 
   // Loads the settings, lists the devices, loads the sounds and opens the
   // output of AudioDev.
@@ -106,6 +110,14 @@ class AudioEngine {
   // What the playback sends to a device's MIDI port: the clock (24 a beat,
   // with Start, Stop and Song Position) and the clicks as notes.
   void SetMidiOut(bool clock, bool notes);
+  void SetMidiNotes(const MidiNotes& notes) { mixer_.Midi().SetNotes(notes); }
+  // The MIDI sent this many milliseconds after the sound it belongs to.
+  void SetMidiDelay(double ms);
+  // Whether the playback follows the MIDI clock of the device's input (a
+  // session of its own, in place of any other).
+  void FollowMidiClock(bool on) { SetSession(on ? &midiClock_ : nullptr); }
+  bool FollowsMidiClock() const { return session_ == &midiClock_; }
+  const MidiClockIn& MidiClock() const { return midiClock_; }
   // Our tempo, for every member of the session (when there is one).
   void PublishTempo(double bpm);
   // Whole beats until a start sounds on the session's quantum boundary; 0
@@ -139,6 +151,8 @@ class AudioEngine {
   TransportMode transportMode_ = TransportMode::Off;
   bool onTransport_ = false;
   SessionTimeline* session_ = nullptr;
+  MidiClockIn midiClock_;
+  double midiDelayMs_ = 0;
 
   // The device pulls from the mixer, which renders the player: declared in
   // the order they may be destroyed in.

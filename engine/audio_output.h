@@ -55,6 +55,9 @@ class AudioSource {
   // A device with a MIDI output, after each period's Render calls (which
   // may be several for one period): the MIDI messages of those `frames`.
   virtual void TakeMidi(uint32_t /*frames*/, MidiPeriod* /*out*/) {}
+  // A device with a MIDI input: what arrived for this period, at its frames,
+  // given before the period is rendered.
+  virtual void GiveMidi(const MidiPeriod& /*in*/) {}
 
  protected:
   ~AudioSource() = default;

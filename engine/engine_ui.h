@@ -8,6 +8,8 @@
 
 namespace corvane {
 
+struct MidiMessage;
+
 // One beat notification as the display and the flasher receive it.
 struct ShownBeatEvent {
   int16_t cell = 0;     // 1-based cell of the meter
@@ -39,6 +41,9 @@ class EngineUi {
   // A playback placed by a transport started or stopped with it, heard from
   // heardNs on (on the device's thread).
   virtual void TransportRolled(bool /*rolling*/, int64_t /*heardNs*/) {}
+  // A note, controller or other channel message from the device's MIDI
+  // input (on the device's thread, as it arrives).
+  virtual void MidiReceived(const MidiMessage& /*m*/) {}
 };
 
 }  // namespace corvane

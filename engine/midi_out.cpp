@@ -17,6 +17,43 @@ void MidiPeriod::Add(const MidiMessage& m) {
   ++size_;
 }
 
+uint64_t MidiNotes::Packed() const {
+  uint64_t p = 0;
+  for (int k = 0; k < kKinds; ++k) p |= uint64_t{note[k]} << (8 * k) | uint64_t{velocity[k]} << (8 * (k + kKinds));
+  return p;
+}
+
+MidiNotes MidiNotes::Unpacked(uint64_t packed) {
+  MidiNotes n;
+  for (int k = 0; k < kKinds; ++k) {
+    n.note[k] = static_cast<uint8_t>(packed >> (8 * k));
+    n.velocity[k] = static_cast<uint8_t>(packed >> (8 * (k + kKinds)));
+  }
+  return n;
+}
+
+void MidiOut::Waiting::Add(const MidiMessage& m, uint64_t frame) {
+  if (count == message.size()) return;  // beyond the room: dropped
+  message[count] = m;
+  at[count++] = frame;
+}
+
+template <typename Each>
+void MidiOut::Waiting::Due(uint32_t frames, Each&& each) {
+  for (size_t i = 0; i < count;) {
+    if (at[i] < frames) {
+      MidiMessage m = message[i];
+      m.frame = static_cast<uint32_t>(at[i]);
+      message[i] = message[count - 1];
+      at[i] = at[--count];
+      each(m);
+    } else {
+      at[i] -= frames;
+      ++i;
+    }
+  }
+}
+
 void MidiOut::Pending(uint32_t frame, std::initializer_list<uint8_t> bytes) {
   MidiMessage m;
   m.size = static_cast<uint8_t>(std::min<size_t>(bytes.size(), 3));
@@ -67,17 +104,15 @@ void MidiOut::Beat(uint32_t frame, long double beatFrames) {
 
 void MidiOut::Click(uint32_t frame, int kind, uint32_t length) {
   if (!running_ || !notes) return;
-  const uint8_t note = kind == 1 ? noteOf.accent : kind == 2 ? noteOf.beat : kind == 3 ? noteOf.subbeat : noteOf.bell;
-  Pending(frame, {static_cast<uint8_t>(0x90 | kChannel), note, noteOf.velocity});
+  const MidiNotes n = Notes();
+  const int k = kind == 1 ? MidiNotes::kAccent : kind == 2 ? MidiNotes::kBeat : kind == 3 ? MidiNotes::kSubbeat : MidiNotes::kBell;
+  if (n.velocity[k] == 0) return;  // a velocity of 0 would be a note-off
+  Pending(frame, {static_cast<uint8_t>(0x90 | kChannel), n.note[k], n.velocity[k]});
   // Its end may fall in a later period.
-  const uint64_t end = uint64_t{frame} + length;
   MidiMessage off;
   off.size = 3;
-  off.bytes = {static_cast<uint8_t>(0x80 | kChannel), note, 0};
-  if (laterCount_ < later_.size()) {
-    later_[laterCount_] = off;
-    laterAt_[laterCount_++] = end;
-  }
+  off.bytes = {static_cast<uint8_t>(0x80 | kChannel), n.note[k], 0};
+  later_.Add(off, uint64_t{frame} + length);
 }
 
 void MidiOut::Stopped(uint32_t frame) {
@@ -91,20 +126,18 @@ void MidiOut::Stopped(uint32_t frame) {
 void MidiOut::Period(uint32_t frames, MidiPeriod* out) {
   ClocksBefore(frames);
   // What waited for this period.
-  for (size_t i = 0; i < laterCount_;) {
-    if (laterAt_[i] < frames) {
-      MidiMessage m = later_[i];
-      m.frame = static_cast<uint32_t>(laterAt_[i]);
-      now_.Add(m);
-      later_[i] = later_[laterCount_ - 1];
-      laterAt_[i] = laterAt_[--laterCount_];
+  later_.Due(frames, [this](const MidiMessage& m) { now_.Add(m); });
+  delayed_.Due(frames, [out](const MidiMessage& m) { out->Add(m); });
+  const uint32_t delay = delayFrames.load(std::memory_order_relaxed);
+  for (MidiMessage m : now_) {
+    if (m.frame >= frames) continue;
+    if (uint64_t{m.frame} + delay < frames) {
+      m.frame += delay;
+      out->Add(m);
     } else {
-      laterAt_[i] -= frames;
-      ++i;
+      delayed_.Add(m, uint64_t{m.frame} + delay);
     }
   }
-  for (const MidiMessage& m : now_)
-    if (m.frame < frames) out->Add(m);
   now_.Clear();
   anchor_ -= frames;
 }

@@ -33,10 +33,17 @@ class MidiPeriod {
   size_t size_ = 0;
 };
 
-// The notes a click sends (General MIDI percussion), by what it is.
+// What a click sends, by what it is: the note (General MIDI percussion by
+// default: hi and low wood block, closed hi-hat, open triangle) and its
+// velocity.
 struct MidiNotes {
-  uint8_t accent = 76, beat = 77, subbeat = 42, bell = 81;  // hi and low wood block, closed hi-hat, open triangle
-  uint8_t velocity = 100;
+  enum Kind { kAccent, kBeat, kSubbeat, kBell, kKinds };
+  std::array<uint8_t, kKinds> note{76, 77, 42, 81};
+  std::array<uint8_t, kKinds> velocity{100, 100, 100, 100};
+
+  uint64_t Packed() const;
+  static MidiNotes Unpacked(uint64_t packed);
+  bool operator==(const MidiNotes&) const = default;
 };
 
 class MidiOut {
@@ -47,7 +54,11 @@ class MidiOut {
 
   // What is sent; read at each event.
   std::atomic<bool> clock{false}, notes{false};
-  MidiNotes noteOf;
+  // Everything sent this many frames after the sound it belongs to, for a
+  // receiver that sounds earlier than our output.
+  std::atomic<uint32_t> delayFrames{0};
+  void SetNotes(const MidiNotes& n) { notes_.store(n.Packed(), std::memory_order_relaxed); }
+  MidiNotes Notes() const { return MidiNotes::Unpacked(notes_.load(std::memory_order_relaxed)); }
 
   // At frame f of the current period. A playback started: Song Position 0
   // and Start, then its first clock with its first beat.
@@ -74,10 +85,19 @@ class MidiOut {
   // 24 frames from this period's start; those before lastClock_ are due.
   long double anchor_ = 0, beatFrames_ = 0;
   uint64_t nextClock_ = 0, lastClock_ = 0;
-  // Notes' ends and messages for later periods, frames from this period's start.
-  std::array<MidiMessage, 64> later_{};
-  std::array<uint64_t, 64> laterAt_{};
-  size_t laterCount_ = 0;
+  // Messages for later periods, frames from this period's start: notes'
+  // ends (not yet delayed) and delayed messages.
+  struct Waiting {
+    std::array<MidiMessage, 256> message{};
+    std::array<uint64_t, 256> at{};
+    size_t count = 0;
+    void Add(const MidiMessage& m, uint64_t frame);
+    // Hands those due within `frames` to each, counts the rest on.
+    template <typename Each>
+    void Due(uint32_t frames, Each&& each);
+  };
+  Waiting later_, delayed_;
+  std::atomic<uint64_t> notes_{MidiNotes{}.Packed()};
   MidiPeriod now_;  // this period's, as they come
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/engine_settings.h"
+#include "engine/engine_ui.h"
+#include "engine/midi_out.h"
 #include "engine/session_timeline.h"
 #include "engine/snapshot.h"
 #include "engine/sound_bank.h"
@@ -14,6 +16,19 @@ void SessionSource::SetSession(SessionTimeline* session) {
   // Requests made before belong to no session.
   requestsAtSession_.store(rollRequests_.load(std::memory_order_relaxed), std::memory_order_relaxed);
   session_.store(session, std::memory_order_release);
+}
+
+void SessionSource::GiveMidi(const MidiPeriod& in) {
+  SessionTimeline* session = session_.load(std::memory_order_acquire);
+  EngineUi* ui = listener_.load(std::memory_order_acquire);
+  for (const MidiMessage& m : in) {
+    if (m.size == 0) continue;
+    if (m.bytes[0] >= 0xF0) {
+      if (session) session->Received(frame_ + m.frame, m);
+    } else if (ui) {
+      ui->MidiReceived(m);
+    }
+  }
 }
 
 void SessionSource::Roll(bool roll) {
@@ -84,7 +99,7 @@ void SessionSource::Render(float* out, uint32_t frames, int64_t heardNs) {
   // Start and stop shared: the session's word; otherwise ours.
   const bool shared = session->SharesStartStop();
   const bool playing = shared ? m.playing : rolling_;
-  const double launch = shared ? LaunchBeat(m.startBeat, quantum) : launch_;
+  const double launch = !shared ? launch_ : m.startsAnywhere ? m.startBeat : LaunchBeat(m.startBeat, quantum);
   const double beatsPerFrame = m.bpm / 60.0 / rate;
   uint32_t silent = frames;
   // Once begun, a start stays begun: the next period's reading of the clock

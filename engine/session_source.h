@@ -11,6 +11,7 @@
 namespace corvane {
 
 struct EngineSettings;
+class EngineUi;
 class SessionTimeline;
 class SoundBank;
 
@@ -27,10 +28,15 @@ class SessionSource : public AudioSource {
   }
   bool BarBeatAt(uint64_t frame, BarBeat* out) override { return inner_.BarBeatAt(frame, out); }
   void TakeMidi(uint32_t frames, MidiPeriod* out) override { inner_.TakeMidi(frames, out); }
+  // The clock's messages go to the session, the notes and controllers to
+  // the user interface.
+  void GiveMidi(const MidiPeriod& in) override;
 
   // The session periods are placed on, from the next period (null: none).
   // The caller synchronises the device before a replaced one goes.
   void SetSession(SessionTimeline* session);
+  // Who is told of the notes and controllers received (null: nobody).
+  void SetMidiListener(EngineUi* ui) { listener_.store(ui, std::memory_order_release); }
   // Beats to a quantum; 0: the beats of our bar.
   void SetQuantum(double beats) { quantum_.store(beats, std::memory_order_relaxed); }
   // Our start and stop, taken at the next period.
@@ -55,6 +61,7 @@ class SessionSource : public AudioSource {
   const SoundBank& sounds_;
   std::atomic<SessionTimeline*> session_{nullptr};
   std::atomic<double> quantum_{0};
+  std::atomic<EngineUi*> listener_{nullptr};
   std::atomic<uint32_t> rollRequests_{0};       // twice the requests, plus one when the last was a start
   std::atomic<uint32_t> requestsAtSession_{0};  // where they stood when the session was set
   std::atomic<int> waiting_{0};

@@ -9,6 +9,8 @@
 
 namespace corvane {
 
+struct MidiMessage;
+
 // The session as the audio thread reads it for one period.
 struct SessionMoment {
   int64_t heardNs = 0;  // when the period's first frame is heard, smoothed (steady clock)
@@ -16,6 +18,9 @@ struct SessionMoment {
   double beat = 0;       // at that moment, on our own count
   bool playing = false;  // the shared state, when start and stop are shared
   double startBeat = 0;  // where the shared state last became playing
+  // Whether the playback starts on startBeat itself rather than at the next
+  // quantum boundary (a MIDI clock's Start at its Song Position).
+  bool startsAnywhere = false;
 };
 
 class SessionTimeline {
@@ -35,6 +40,10 @@ class SessionTimeline {
   // The audio thread, after Capture: with start and stop shared, the
   // session stops at the captured moment.
   virtual void Stop() = 0;
+  // The audio thread, before Capture: a message from the device's MIDI
+  // input at `frame` (Capture's count). Only a session read off a MIDI
+  // clock listens.
+  virtual void Received(uint64_t /*frame*/, const MidiMessage& /*m*/) {}
 
   // Any other thread.
   virtual void SetTempo(double bpm) = 0;  // our change, for every member

@@ -62,6 +62,7 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
     if (followedTempo_ != followed && followedTempo_ > 0 && ui_) ui_->TrainerTempo(followedTempo_, heardNs);
     const GridKey key = KeyOf(in);
     const bool jumped = !rolling_ || cycle.frame != nextFrame_ || !(key == grid_);
+    if (!rolling_ && midi_) midi_->Started(periodOffset_);  // before the first click's note
     // Following a master's bars: our bar must begin where its bar began.
     bool moved = false;
     // A master's tempo we cannot follow: our bars keep their own time.
@@ -94,12 +95,11 @@ void TStreamingBuffer::RenderCycle(float* out, uint32_t frames, int64_t heardNs,
         position.trainerAnnounced = stretch_->bpm;
         TempoChanged(0, stretch_->bpm);
       }
-      if (jumped || position.CellIndex != cellBefore) AnnounceCell(in);
+      if (jumped || position.CellIndex != cellBefore) AnnounceCell(in, !rolling_);
     }
   }
   if (!rolling_) {
     rolling_ = true;
-    if (midi_) midi_->Started(periodOffset_);
     status_.PlayStartTicks.store(heardNs, std::memory_order_release);
     status_.Stopped.store(false, std::memory_order_release);
     if (ui_) ui_->TransportRolled(true, heardNs);
@@ -148,12 +148,15 @@ void TStreamingBuffer::Place(uint64_t offset, const RenderInputs& in) {
   stretch_ = PlaceAt(position, in, offset, stretch_ ? &*stretch_ : nullptr, block_.data(), kMaxBlockFrames);
 }
 
-void TStreamingBuffer::AnnounceCell(const RenderInputs& in) {
+void TStreamingBuffer::AnnounceCell(const RenderInputs& in, bool starting) {
   static const std::string kNone;
   const std::string& meter = in.Meter ? *in.Meter : kNone;  // never a copy: this thread must not allocate
   const auto cell = static_cast<size_t>(position.CellIndex);
   const unsigned char symbol = cell >= 1 && cell <= meter.size() ? static_cast<unsigned char>(meter[cell - 1]) : 0;
-  announcing_ = true;
+  // Placed on the cell's first sample (or, at a start, within its first
+  // millisecond), its click sounds whole: its note goes with it.
+  announcing_ = !(position.played == 0 || (starting && position.played <= rate_ / 1000));
+  blockOffset_ = periodOffset_;
   BeatNotification(0, NotificationCode(position.CellIndex, symbol));
   announcing_ = false;
 }

@@ -66,7 +66,7 @@ class TStreamingBuffer : public PlaybackRenderer {
   void SendMidi(uint32_t frame, uint32_t code);  // frame: of the device's period
   // At `offset` frames from the grid's origin.
   void Place(uint64_t offset, const RenderInputs& in);
-  void AnnounceCell(const RenderInputs& in);
+  void AnnounceCell(const RenderInputs& in, bool starting);
   // Where a transport master's bar began, and our tempo for its bars; false
   // when the cycle gives no usable bars.
   bool MastersBar(const TransportCycle& cycle, uint64_t* barStart);

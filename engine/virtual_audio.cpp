@@ -1,7 +1,5 @@
 #include "engine/virtual_audio.h"
 
-#include <algorithm>
-
 #include "engine/engine_limits.h"
 #include "base/diagnostics.h"
 
@@ -49,6 +47,22 @@ void VirtualAudioDevice::PullWith(uint32_t frames, std::vector<int16_t>* heard, 
     heardNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count() +
               static_cast<int64_t>(uint64_t{latencyFrames.load()} * 1000000000ull / SampleRate());
   std::lock_guard lock(pulling_);
+  {
+    const std::lock_guard receiving(receiving_);
+    midiIn_.Clear();
+    size_t kept = 0;
+    for (const auto& [frame, message] : received_) {
+      if (frame >= pulledFrames_ + frames) {
+        received_[kept++] = {frame, message};
+        continue;
+      }
+      MidiMessage m = message;
+      m.frame = static_cast<uint32_t>(frame > pulledFrames_ ? frame - pulledFrames_ : 0);
+      midiIn_.Add(m);
+    }
+    received_.resize(kept);
+  }
+  if (Active() && midiIn_.Size() > 0) source_.GiveMidi(midiIn_);
   mix_.assign(frames, 0.0f);
   if (Active() && cycle)
     source_.RenderCycle(mix_.data(), frames, heardNs, *cycle);
@@ -64,6 +78,11 @@ void VirtualAudioDevice::PullWith(uint32_t frames, std::vector<int16_t>* heard, 
     for (MidiMessage m : midiPeriod_) midi.push_back({pulledFrames_ + m.frame, m});
   }
   pulledFrames_ += frames;
+}
+
+void VirtualAudioDevice::Receive(uint64_t frame, const MidiMessage& m) {
+  const std::lock_guard lock(receiving_);
+  received_.push_back({frame, m});
 }
 
 VirtualAudioBackend::VirtualAudioBackend(std::vector<std::string> deviceNames) : names_(std::move(deviceNames)) {}

@@ -47,6 +47,10 @@ class VirtualAudioDevice : public AudioDevice {
   // period pulled (set before pulling; off, nothing is taken or kept).
   bool hasMidi = false;
   std::vector<std::pair<uint64_t, MidiMessage>> midi;
+  // Its MIDI input: a message arriving at `frame` (on that count), given to
+  // the source with the period that holds it; one already past arrives
+  // with the next period, at its start.
+  void Receive(uint64_t frame, const MidiMessage& m);
 
  private:
   Result DoActivate() override;
@@ -69,7 +73,9 @@ class VirtualAudioDevice : public AudioDevice {
   std::atomic<bool> active_{false};
   std::vector<float> mix_;
   std::vector<int16_t> stereo_;
-  MidiPeriod midiPeriod_;
+  MidiPeriod midiPeriod_, midiIn_;
+  std::mutex receiving_;
+  std::vector<std::pair<uint64_t, MidiMessage>> received_;  // in arrival order
   uint64_t pulledFrames_ = 0;
 };
 

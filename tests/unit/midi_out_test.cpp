@@ -101,12 +101,12 @@ TEST_F(MidiOutTest, ClicksAreNotesAtTheirFrames) {
   ASSERT_GE(ons.size(), 8u);
   const MidiNotes notes;
   // Cell 1 accented with its first subbeat, then the subbeat between, then cell 2 plain.
-  EXPECT_EQ(ons[0], (std::pair<uint64_t, uint8_t>{0, notes.accent}));
-  EXPECT_EQ(ons[1], (std::pair<uint64_t, uint8_t>{0, notes.subbeat}));
+  EXPECT_EQ(ons[0], (std::pair<uint64_t, uint8_t>{0, notes.note[MidiNotes::kAccent]}));
+  EXPECT_EQ(ons[1], (std::pair<uint64_t, uint8_t>{0, notes.note[MidiNotes::kSubbeat]}));
   EXPECT_NEAR(static_cast<double>(ons[2].first), 11025, 1);
-  EXPECT_EQ(ons[2].second, notes.subbeat);
+  EXPECT_EQ(ons[2].second, notes.note[MidiNotes::kSubbeat]);
   EXPECT_NEAR(static_cast<double>(ons[3].first), 22050, 1);
-  EXPECT_EQ(ons[3].second, notes.beat);
+  EXPECT_EQ(ons[3].second, notes.note[MidiNotes::kBeat]);
   // Each note-on's frame starts a click in the sound.
   for (const auto& [frame, note] : ons) EXPECT_GT(std::abs(heard[frame]), 1000) << frame;
   EXPECT_GE(offs + 1, ons.size() - 2);
