@@ -105,7 +105,8 @@ int Play(ArgReader& args) {
   JackOptions jack;
   TransportMode transport = TransportMode::Off;
   bool link = false, linkFollow = false, shareStartStop = true;
-  bool midiClock = false, midiNotes = false;
+  bool midiClock = false, midiNotes = false, midiFollow = false;
+  double midiDelay = 0;
   double quantum = 0;
   while (!args.Done()) {
     std::string o = args.Next();
@@ -134,6 +135,15 @@ int Play(ArgReader& args) {
     } else if (o == "--midi-out") {
       jack.midiConnect = args.Value(o);
       if (jack.midiConnect.empty()) throw UsageError("--midi-out takes a JACK port's name");
+    } else if (o == "--midi-in") {
+      jack.midiInConnect = args.Value(o);
+      jack.midiIn = true;
+      if (jack.midiInConnect.empty()) throw UsageError("--midi-in takes a JACK port's name");
+    } else if (o == "--midi-follow") {
+      midiFollow = jack.midiIn = true;
+    } else if (o == "--midi-delay") {
+      midiDelay = ParseNumber(o, args.Value(o));
+      if (!(midiDelay >= 0 && midiDelay <= 250)) throw UsageError("--midi-delay must lie between 0 and 250 ms");
     } else if (o == "--link") {
       link = true;
     } else if (o == "--link-follow") {
@@ -167,6 +177,10 @@ int Play(ArgReader& args) {
   if (linkFollow && !shareStartStop) throw UsageError("--link-follow needs start and stop shared");
   if (link && transport != TransportMode::Off) throw UsageError("--link and --transport cannot be used together");
   if (!jack.midiConnect.empty() && !jack.midiOut) throw UsageError("--midi-out goes with --midi-clock or --midi-notes");
+  if (midiDelay > 0 && !jack.midiOut) throw UsageError("--midi-delay goes with --midi-clock or --midi-notes");
+  if (!jack.midiInConnect.empty() && !midiFollow) throw UsageError("--midi-in goes with --midi-follow");
+  if (midiFollow && (link || transport != TransportMode::Off))
+    throw UsageError("--midi-follow cannot be used with --link or --transport");
 
   // Settings live in memory only: the tool never touches the user's file.
   SettingsStore store("");
@@ -179,6 +193,7 @@ int Play(ArgReader& args) {
   engine.SetUi(&ui);
   engine.SetTransportMode(transport);
   engine.SetMidiOut(midiClock, midiNotes);
+  engine.SetMidiDelay(midiDelay);
   engine.Settings().BufferSize = factor * 8192;
   engine.EngineStartup(store);
   if (!engine.OutputReady()) {
@@ -229,7 +244,7 @@ int Play(ArgReader& args) {
   const double seconds = setup.seconds   ? *setup.seconds
                          : setup.samples ? static_cast<double>(*setup.samples) / kSampleRate
                                          : 1e12;
-  if (jack.midiOut && engine.SelectedDeviceGuidText() != kJackDeviceId) {
+  if ((jack.midiOut || jack.midiIn) && engine.SelectedDeviceGuidText() != kJackDeviceId) {
     std::fprintf(stderr, "corvane-cli play: MIDI goes out through JACK's device (--device jack, with a JACK server running)\n");
     engine.EngineShutdown(store);
     return 2;
@@ -242,7 +257,14 @@ int Play(ArgReader& args) {
   }
   const auto previousStart = engine.Status().PlayStartTicks.load();
   // Following, the transport (or the session) starts us; leading, we start it.
-  const bool following = transport == TransportMode::Follow || linkFollow;
+  if (midiFollow) engine.FollowMidiClock(true);
+  double midiTempoShown = 0;
+  const auto reportMidiClock = [&] {
+    if (!midiFollow) return;
+    if (const double bpm = engine.MidiClock().Tempo(); bpm > 0 && std::fabs(bpm - midiTempoShown) > 1e-9)
+      std::fprintf(stderr, "corvane-cli play: MIDI clock: tempo %.2f\n", midiTempoShown = bpm);
+  };
+  const bool following = transport == TransportMode::Follow || linkFollow || midiFollow;
   if (session && !following) {
     // A session that is there answers within milliseconds: started before,
     // we would play alone at our own tempo until it did.
@@ -251,7 +273,7 @@ int Play(ArgReader& args) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (!following) engine.StartPlayback();
-  if (trace && !linkFollow) {
+  if (trace && !linkFollow && !midiFollow) {
     // Lets tests put the printed times on their own monotonic clock, once
     // the device's first period has said when the playback is heard.
     while (engine.Status().PlayStartTicks.load() == previousStart &&
@@ -266,11 +288,13 @@ int Play(ArgReader& args) {
                                std::chrono::duration<double>(std::min(seconds, 1e9)));
   while (!interrupted && !ui.fadeoutEnded && std::chrono::steady_clock::now() < end) {
     reportSession();
+    reportMidiClock();
     ui.PrintAndWait(end);
   }
   const bool lost = ui.lost.load();
   // Following, the transport is someone else's to stop.
   if (!following) engine.StopAndWait();
+  if (midiFollow) engine.FollowMidiClock(false);
   if (session) {
     // Our stop reaches the session before we leave it.
     if (!following) std::this_thread::sleep_for(std::chrono::milliseconds(100));

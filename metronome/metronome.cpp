@@ -52,6 +52,7 @@ void Metronome::ApplyStoredOptions() {
   SetAnimatorMode(ui_.animatorMode);
   hotKeyWorks_ = hotKey_ && hotKey_->Register(ui_.hotKeyModifiers);
   if (ui_.linkOn) SetLinkOn(true);
+  ApplyMidi();
 }
 
 void Metronome::Shutdown(SettingsStore& store) {
@@ -132,7 +133,9 @@ void Metronome::StartStop() {
     View().Say(kNoDevice);
     return;
   }
-  if (IsPlaying()) {
+  // Following a clock that has not started: the start waits for it, and a
+  // second press takes it back.
+  if (IsPlaying() || (runningShown_ && engine_.FollowsMidiClock())) {
     engine_.StopAndWait();
     TransportShown(false);
   } else {
@@ -179,6 +182,7 @@ void Metronome::SetSessionFactory(SessionFactory factory) {
 
 void Metronome::SetLinkOn(bool on) {
   if (on == LinkOn() || (on && !sessionFactory_)) return;
+  if (on) SetMidiFollow(false);  // one timeline places the playback
   ui_.linkOn = on;
   const bool playing = IsPlaying();
   if (on) {
@@ -217,6 +221,50 @@ void Metronome::SessionChanged() {
   }
   if (held != s.BPM.load()) ApplyTempo(held, false, false);
   View().LinkChanged();
+}
+
+// ---- MIDI ---------------------------------------------------------------------
+
+void Metronome::ApplyMidi() {
+  const MidiSettings& m = ui_.midi;
+  engine_.SetMidiOut(m.clockOut, m.notesOut);
+  engine_.SetMidiNotes(m.notes);
+  engine_.SetMidiDelay(m.delayMs);
+  if (m.follow != MidiFollowing()) SetMidiFollow(m.follow);
+}
+
+bool Metronome::MidiFollowing() const { return engine_.FollowsMidiClock(); }
+
+void Metronome::SetMidiFollow(bool on) {
+  if (on) SetLinkOn(false);
+  ui_.midi.follow = on;
+  if (on == MidiFollowing()) return;
+  const bool playing = IsPlaying();
+  engine_.FollowMidiClock(on);
+  // Leaving the clock, what played plays on by itself; following it, the
+  // clock starts and stops us.
+  if (playing && !on)
+    engine_.StartPlayback();
+  else if (runningShown_)
+    TransportShown(false);
+  View().MidiFollowChanged();
+}
+
+void Metronome::MidiReceived(const MidiMessage& m) {
+  const MidiControl::Outcome o = midiControl_.Received(m, ui_.midi.bindings);
+  if (o.learned) View().MidiLearned(*o.learned);
+  if (!o.run) return;
+  switch (*o.run) {
+    case MidiAction::StartStop: StartStop(); break;
+    case MidiAction::Tap: TapPress(); break;
+    case MidiAction::TempoUp: SetTempo(Settings().BPM + 1, true); break;
+    case MidiAction::TempoDown: SetTempo(Settings().BPM - 1, true); break;
+    case MidiAction::TempoUpFive: SetTempo(Settings().BPM + 5, true); break;
+    case MidiAction::TempoDownFive: SetTempo(Settings().BPM - 5, true); break;
+    case MidiAction::NextPreset:
+    case MidiAction::PreviousPreset:
+    case MidiAction::Flasher: View().MidiActionAsked(*o.run); break;
+  }
 }
 
 void Metronome::TransportShown(bool running) {

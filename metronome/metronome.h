@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/translatable.h"
 #include "engine/engine_settings.h"
 #include "engine/transport.h"
+#include "metronome/midi_control.h"
 #include "metronome/practice_log.h"
 #include "metronome/rhythm_commands.h"
 #include "metronome/tap_tempo.h"
@@ -57,6 +59,12 @@ class MetronomeView {
   // The session's tempo lies beyond the user's limits: we play at `held`.
   // Said once a session.
   virtual void SessionTempoHeld(double /*sessionBpm*/, double /*held*/) {}
+  // A note or controller asks for what the window does: the next or
+  // previous preset, the flasher shown or hidden.
+  virtual void MidiActionAsked(MidiAction /*action*/) {}
+  // A note or controller was just bound to `action` (learned).
+  virtual void MidiLearned(MidiAction /*action*/) {}
+  virtual void MidiFollowChanged() {}  // the incoming clock followed or not
 };
 
 class Metronome {
@@ -156,6 +164,15 @@ class Metronome {
   // boundary; 0 when none waits.
   int LinkWaitingBeats() const;
 
+  // MIDI (through the device's MIDI ports): the options' values reach the
+  // playback; a received note or controller runs its action or is learned.
+  void ApplyMidi();
+  void SetMidiFollow(bool on);  // leaves the network session
+  bool MidiFollowing() const;
+  void MidiReceived(const MidiMessage& m);
+  void LearnMidi(std::optional<MidiAction> action) { midiControl_.Learn(action); }
+  std::optional<MidiAction> MidiLearning() const { return midiControl_.Learning(); }
+
   // The practice tools and their log.
   void ApplyPractice(const PracticeSettings& values, SettingsStore& store);
   const PracticeLog& Practice() const { return practiceLog_; }
@@ -189,6 +206,7 @@ class Metronome {
   SessionFactory sessionFactory_;
   std::unique_ptr<SessionTimeline> session_;
   bool toldTempoHeld_ = false;  // this session's
+  MidiControl midiControl_;
 };
 
 }  // namespace corvane

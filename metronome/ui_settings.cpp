@@ -27,6 +27,7 @@ UiSettings LoadUiSettings(const SettingsStore& store) {
   v.transportMode = std::clamp(store.ReadIntDef("JackTransport", 0), 0, 2);
   v.linkOn = store.ReadBoolDef("LinkOn", false);
   v.linkStartStopSync = store.ReadBoolDef("LinkStartStopSync", true);
+  v.midi = LoadMidiSettings(store);
   return v;
 }
 
@@ -50,6 +51,7 @@ void SaveUiSettings(const UiSettings& v, SettingsStore& store) {
   store.WriteInt("JackTransport", v.transportMode);
   store.WriteBool("LinkOn", v.linkOn);
   store.WriteBool("LinkStartStopSync", v.linkStartStopSync);
+  SaveMidiSettings(v.midi, store);
 }
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "metronome/midi_settings.h"
 #include "metronome/tap_tempo.h"
 
 namespace corvane {
@@ -29,6 +30,7 @@ struct UiSettings {
   int transportMode = 0;               // TransportMode: JACK's transport off, followed or led
   bool linkOn = false;                 // in the network session (Link); the network is used only then
   bool linkStartStopSync = true;       // start and stop with the session
+  MidiSettings midi;
 };
 
 // Each value held to the range its control shows.

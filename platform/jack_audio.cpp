@@ -53,6 +53,7 @@ class JackDevice final : public AudioDevice {
     if (active_) Jack().jack_deactivate(client_->handle);
     if (port_) Jack().jack_port_unregister(client_->handle, port_);
     if (midiPort_) Jack().jack_port_unregister(client_->handle, midiPort_);
+    if (midiInPort_) Jack().jack_port_unregister(client_->handle, midiInPort_);
     const std::lock_guard lock(client_->mutex);
     client_->device = nullptr;
   }
@@ -64,6 +65,10 @@ class JackDevice final : public AudioDevice {
     if (options.midiOut) {
       midiPort_ = Jack().jack_port_register(c, "midi_out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
       if (!midiPort_) return {rc::DeviceOpenFailed, "JACK refused the MIDI output port"};
+    }
+    if (options.midiIn) {
+      midiInPort_ = Jack().jack_port_register(c, "midi_in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+      if (!midiInPort_) return {rc::DeviceOpenFailed, "JACK refused the MIDI input port"};
     }
     if (Jack().jack_set_process_callback(c, &JackDevice::Process, this) || Jack().jack_set_xrun_callback(c, &OnXrun, client_.get()) ||
         Jack().jack_set_sample_rate_callback(c, &OnSampleRate, client_.get()) ||
@@ -80,6 +85,9 @@ class JackDevice final : public AudioDevice {
     if (midiPort_ && !options.midiConnect.empty() &&
         Jack().jack_connect(c, Jack().jack_port_name(midiPort_), options.midiConnect.c_str()) != 0)
       return {rc::DeviceOpenFailed, "JACK has no MIDI input " + options.midiConnect + " to connect to"};
+    if (midiInPort_ && !options.midiInConnect.empty() &&
+        Jack().jack_connect(c, options.midiInConnect.c_str(), Jack().jack_port_name(midiInPort_)) != 0)
+      return {rc::DeviceOpenFailed, "JACK has no MIDI output " + options.midiInConnect + " to connect from"};
     return rc::Ok;
   }
 
@@ -91,6 +99,7 @@ class JackDevice final : public AudioDevice {
     auto* out = static_cast<float*>(Jack().jack_port_get_buffer(self->port_, frames));
     std::fill(out, out + frames, 0.0f);
     if (!self->lost_.load(std::memory_order_acquire)) {
+      if (self->midiInPort_) self->ReceiveMidi(frames);
       if (self->mode_.load(std::memory_order_acquire) == TransportMode::Off) {
         self->source_.Render(out, frames, self->HeardNs());
       } else {
@@ -130,6 +139,24 @@ class JackDevice final : public AudioDevice {
     if (!lost_.load(std::memory_order_acquire)) source_.TakeMidi(frames, &midi_);
     for (const MidiMessage& m : midi_)
       if (m.frame < frames) (void)Jack().jack_midi_event_write(buffer, m.frame, m.bytes.data(), m.size);
+  }
+
+  // What arrived for this cycle, at its frames, before it is rendered. A
+  // message longer than three bytes (system exclusive) means nothing to us.
+  void ReceiveMidi(jack_nframes_t frames) {
+    void* buffer = Jack().jack_port_get_buffer(midiInPort_, frames);
+    midiIn_.Clear();
+    const uint32_t count = Jack().jack_midi_get_event_count(buffer);
+    for (uint32_t i = 0; i < count; ++i) {
+      jack_midi_event_t event;
+      if (Jack().jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0 || event.size > 3) continue;
+      MidiMessage m;
+      m.frame = event.time;
+      m.size = static_cast<uint8_t>(event.size);
+      std::copy_n(event.buffer, event.size, m.bytes.begin());
+      midiIn_.Add(m);
+    }
+    if (midiIn_.Size() > 0) source_.GiveMidi(midiIn_);
   }
 
   // When the first frame of this cycle is heard: the cycle's start, on
@@ -244,7 +271,8 @@ class JackDevice final : public AudioDevice {
   const uint32_t xrunsAtOpen_;
   jack_port_t* port_ = nullptr;
   jack_port_t* midiPort_ = nullptr;
-  MidiPeriod midi_;  // the process thread's
+  jack_port_t* midiInPort_ = nullptr;
+  MidiPeriod midi_, midiIn_;  // the process thread's
   bool active_ = false;
   std::atomic<uint64_t> cycles_{0};
   std::atomic<bool> lost_{false};

@@ -20,6 +20,10 @@ struct JackOptions {
   // to midiConnect when that names a port.
   bool midiOut = false;
   std::string midiConnect;
+  // A MIDI port `midi_in` for a clock to follow and for notes and
+  // controllers, connected from midiInConnect when that names a port.
+  bool midiIn = false;
+  std::string midiInConnect;
 };
 
 class JackAudioBackend : public AudioBackend {

@@ -11,7 +11,7 @@ namespace corvane {
 #define CORVANE_JACK_FUNCTIONS(X)                                                                                    \
   X(jack_activate) X(jack_client_close) X(jack_client_open) X(jack_connect) X(jack_deactivate) X(jack_free)         \
   X(jack_get_buffer_size) X(jack_get_cycle_times) X(jack_get_ports) X(jack_get_sample_rate) X(jack_get_time)         \
-  X(jack_midi_clear_buffer) X(jack_midi_event_write)                                                                 \
+  X(jack_midi_clear_buffer) X(jack_midi_event_write) X(jack_midi_get_event_count) X(jack_midi_event_get)                                                                 \
   X(jack_on_info_shutdown) X(jack_port_get_buffer) X(jack_port_get_latency_range) X(jack_port_name)                  \
   X(jack_port_register) X(jack_port_unregister) X(jack_release_timebase) X(jack_set_buffer_size_callback)            \
   X(jack_set_error_function) X(jack_set_info_function) X(jack_set_process_callback) X(jack_set_sample_rate_callback) \

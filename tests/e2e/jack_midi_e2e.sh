@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# MIDI out through JACK: two players on a private dummy JACK server (48 kHz,
-# started here and ended by its process id), at 120 and 137.3 BPM, each
-# sending the clock and its clicks as notes to a jack_midi_dump of its own
-# for a while. Every clock must lie within a frame of its exact time counted
-# from Start (no drift), Song Position and Start come first, Stop after the
-# last clock (only the last note's end may follow it), and a note starts
-# each beat with its 24th clock: at the click's own frame, which the
-# renderer's dither lets wander a few frames either side of the exact time
-# (a millisecond is far more than it ever goes). A period the server ran
-# without us (an xrun, which a busy machine may cause) moves everything after
-# it by that period, sound and MIDI alike: only as many such moves as the
-# player counted xruns are allowed.
-#   jack_midi_e2e.sh CORVANE_CLI [SECONDS]     (default 60)
+# MIDI through JACK, on a private dummy JACK server (48 kHz, started here and
+# ended by its process id), recorded by peers of the test's own
+# (jack_midi_peer: every message with its frame, kept in memory, so a busy
+# machine neither drops nor misdates them).
+#  - Out: two players at 120 and 137.3 BPM send the clock and their clicks as
+#    notes. Every clock lies within a frame of its exact time counted from
+#    Start (no drift); Song Position and Start come first, Stop after the
+#    last clock (only the last note's end may follow it); a note starts each
+#    beat with its 24th clock, at the click's own frame, which the renderer's
+#    dither lets wander a few frames either side of the exact time.
+#  - In: a peer sends a clock at 96 BPM, each clock up to half a millisecond
+#    off its time, and Start; a player follows it (--midi-follow) and sends
+#    its clicks as notes back to it: every bar's accented note lies within a
+#    millisecond of the master's bar, counted from its first clock after
+#    Start, and the player reports the tempo 96.00 (within 0.05).
+# A period the server ran without a client (an xrun, which a busy machine may
+# cause) moves what follows by that period: only as many such moves as the
+# clients counted xruns are allowed.
+#   jack_midi_e2e.sh CORVANE_CLI JACK_MIDI_PEER [SECONDS]     (default 60)
 set -euo pipefail
-cli=$1 seconds=${2:-60}
+cli=$1 peer=$2 seconds=${3:-60}
 work=$(mktemp -d)
 pids=()
 finish() {
@@ -26,55 +32,100 @@ export JACK_DEFAULT_SERVER="corvane-midi-$$" SDL_AUDIODRIVER=dummy LANG=C.UTF-8
 jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 1024 > "$work/jackd.log" 2>&1 &
 echo $! > "$work/server.pid"
 for _ in $(seq 200); do jack_lsp > /dev/null 2>&1 && break; sleep 0.05; done
+peers=()
 for name in slow fast; do
-  jack_midi_dump -a "dump_$name" > "$work/$name.dump" 2>&1 &
-  pids+=($!)
+  "$peer" "rec_$name" $((seconds + 4)) > "$work/$name.rec" &
+  peers+=($!)
 done
-for _ in $(seq 200); do [ "$(jack_lsp | grep -c '^dump_.*:input$')" = 2 ] && break; sleep 0.05; done
-"$cli" play --device jack --no-connect --jack-name slow --midi-clock --midi-notes --midi-out dump_slow:input \
+"$peer" master $((seconds + 4)) 96 0.5 2 > "$work/follow.rec" &
+peers+=($!)
+pids+=("${peers[@]}")
+for _ in $(seq 200); do [ "$(grep -c '^# ready' "$work"/*.rec | awk -F: '{s += $2} END {print s}')" = 3 ] && break; sleep 0.05; done
+"$cli" play --device jack --no-connect --jack-name slow --midi-clock --midi-notes --midi-out rec_slow:record \
   --tempo 120 --seconds "$seconds" > /dev/null 2> "$work/slow.err" &
 players=($!)
-"$cli" play --device jack --no-connect --jack-name fast --midi-clock --midi-notes --midi-out dump_fast:input \
+"$cli" play --device jack --no-connect --jack-name fast --midi-clock --midi-notes --midi-out rec_fast:record \
   --tempo 137.3 --seconds "$seconds" > /dev/null 2> "$work/fast.err" &
 players+=($!)
+"$cli" play --device jack --no-connect --jack-name follow --midi-follow --midi-in master:clock_out --midi-notes \
+  --midi-out master:record --tempo 120 --seconds "$seconds" > /dev/null 2> "$work/follow.err" &
+players+=($!)
+pids+=("${players[@]}")
 for p in "${players[@]}"; do wait "$p" || { cat "$work"/*.err; exit 1; }; done
-sleep 0.5
+for p in "${peers[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" || true; done
 
 python3 - "$work" "$seconds" <<'PY'
-import statistics, sys
+import re, statistics, sys
 work, seconds = sys.argv[1], float(sys.argv[2])
+PERIOD = 1024
 errors = []
+
+def read(name):
+    events, meta = [], {}
+    for line in open(f"{work}/{name}.rec"):
+        if line.startswith("# "):
+            key, _, value = line[2:].partition(" ")
+            meta[key] = value.strip()
+        else:
+            f = line.split()
+            events.append((int(f[0]), [int(b, 16) for b in f[1:]]))
+    return events, meta
+
+def xruns(name, meta):
+    ours = int(next(l.split()[2] for l in open(f"{work}/{name}.err") if " xruns at " in l))
+    return ours + int(meta.get("xruns", 0))
+
+def off_grid(times, origin, spacing):
+    """Each time against its exact one; whole periods apart count as slips."""
+    residual = [t - (origin + k * spacing) for k, t in enumerate(times)]
+    slips = [round(r / PERIOD) * PERIOD for r in residual]
+    return [abs(r - s) for r, s in zip(residual, slips)], len(set(slips)) - 1
+
 for name, bpm in (("slow", 120.0), ("fast", 137.3)):
-    events = []
-    for line in open(f"{work}/{name}.dump"):
-        head, _, rest = line.partition(":")
-        if head.strip().isdigit() and rest.split():
-            events.append((int(head), int(rest.split()[0], 16)))
-    kinds = [k for _, k in events]
+    events, meta = read(name)
+    kinds = [b[0] for _, b in events]
     after_stop = kinds[kinds.index(0xFC) + 1:] if 0xFC in kinds else None
     if kinds[:2] != [0xF2, 0xFA] or after_stop is None or any(k & 0xF0 != 0x80 for k in after_stop):
         errors.append(f"{name}: the messages begin {kinds[:3]} and end {kinds[-3:]}")
         continue
     start = events[1][0]
-    clocks = [t for t, k in events if k == 0xF8]
-    clock = 48000 * 60 / bpm / 24
-    residual = [t - (start + k * clock) for k, t in enumerate(clocks)]
-    slips = [round(r / 1024) * 1024 for r in residual]
-    off = [abs(r - s) for r, s in zip(residual, slips)]
-    xruns = int(next(l.split()[2] for l in open(f"{work}/{name}.err") if " xruns at " in l))
-    if len(set(slips)) - 1 > xruns:
-        errors.append(f"{name}: the clock moved by whole periods {len(set(slips)) - 1} times, with {xruns} xruns")
+    clocks = [t for t, b in events if b[0] == 0xF8]
+    off, slips = off_grid(clocks, start, 48000 * 60 / bpm / 24)
+    if slips > xruns(name, meta):
+        errors.append(f"{name}: the clock moved by whole periods {slips} times, with {xruns(name, meta)} xruns")
     if len(clocks) < 24 * bpm / 60 * (seconds - 2):
         errors.append(f"{name}: {len(clocks)} clocks in {seconds:.0f} s")
     if max(off) > 1:
         errors.append(f"{name}: a clock {max(off):.2f} frames off its exact time")
-    notes = [t for t, k in events if k == 0x99]
-    apart = [min(abs(n - b) for n in notes) for b in clocks[::24]]
+    notes = [t for t, b in events if b[0] == 0x99]
+    apart = [min(abs(n - c) for n in notes) for c in clocks[::24]]
     if max(apart) > 48:
         errors.append(f"{name}: a beat's clock {max(apart)} frames from the nearest note")
-    print(f"{name} ({bpm} BPM): {len(clocks)} clocks; off their exact frames by a median of "
+    print(f"out, {bpm} BPM: {len(clocks)} clocks; off their exact frames by a median of "
           f"{statistics.median(off):.3f} and at most {max(off):.3f} frames; {len(notes)} notes, "
           f"each beat's note from its clock by a median of {statistics.median(apart)} and at most {max(apart)} frames")
+
+events, meta = read("follow")
+start = int(meta["start"])
+bars = [t for t, b in events if b[0] == 0x99 and b[1] == 76]
+bar = 48000 * 60 / 96 * 4
+if len(bars) < (seconds - 4) * 96 / 60 / 4:
+    errors.append(f"follow: {len(bars)} bars in {seconds:.0f} s")
+else:
+    # The first bar on the master's first clock after Start, then every four beats.
+    first = round((bars[0] - start) / bar)
+    off, slips = off_grid(bars, start + first * bar, bar)
+    if first != 0 and abs(bars[0] - start) > 48:
+        errors.append(f"follow: the first bar {bars[0] - start} frames from the master's Start")
+    if slips > xruns("follow", meta):
+        errors.append(f"follow: the bars moved by whole periods {slips} times, with {xruns('follow', meta)} xruns")
+    if max(off) > 48:
+        errors.append(f"follow: a bar {max(off)} frames from the master's")
+    tempos = re.findall(r"MIDI clock: tempo ([\d.]+)", open(f"{work}/follow.err").read())
+    if not tempos or abs(float(tempos[-1]) - 96) > 0.05:
+        errors.append(f"follow: the tempos reported were {tempos}")
+    print(f"in, 96 BPM with 0.5 ms jitter: {len(bars)} bars, off the master's by a median of "
+          f"{statistics.median(off) / 48:.3f} ms and at most {max(off) / 48:.3f} ms; tempo reported {tempos[-1:]}")
 if errors:
     print("\n".join(errors))
     sys.exit(1)

@@ -31,9 +31,12 @@ struct RecordingView : MetronomeView {
   void DisarmTapTimeout() override { timeoutMs = 0; }
   void Say(const std::string& text) override { said.push_back(text); }
   void OfferPractice() override { said.push_back("practice offered"); }
+  void MidiLearned(MidiAction action) override { learned.push_back(action); }
+  void MidiActionAsked(MidiAction action) override { asked.push_back(action); }
 
   std::vector<std::string> said;
   std::vector<RhythmSource> sources;
+  std::vector<MidiAction> learned, asked;
   uint32_t timeoutMs = 0;  // 0: no time-out armed
   int timeoutGeneration = 0;
 };
@@ -312,6 +315,87 @@ TEST_F(MetronomeTest, StoredOptionsActAtStartAndAreWrittenAtTheEnd) {
   for (const auto& [name, value] : written) EXPECT_EQ(store.ReadIntDef(name, -1), value) << name;
   EXPECT_TRUE(store.ReadBoolDef("Animatormode", false));
   EXPECT_FALSE(engine->OutputReady());  // the engine has stopped and let its device go
+}
+
+MidiMessage Midi(uint8_t status, uint8_t number, uint8_t value) {
+  MidiMessage m;
+  m.size = 3;
+  m.bytes = {status, number, value};
+  return m;
+}
+
+// A note and a pedal's controller are learned and then start, stop and tap;
+// a learned message leaves the action it drove before; a controller acts
+// when it goes down (rises to 64 or over), not while held or when it rises
+// again from 64; a note-on of velocity 0 and other notes do nothing.
+TEST_F(MetronomeTest, LearnedNotesAndControllersDriveTheirActions) {
+  M().LearnMidi(MidiAction::StartStop);
+  M().MidiReceived(Midi(0xB0, 64, 0));  // a pedal's release is no press
+  EXPECT_EQ(M().MidiLearning(), MidiAction::StartStop);
+  M().MidiReceived(Midi(0x99, 36, 100));  // note 36, channel 10
+  EXPECT_EQ(view.learned, std::vector<MidiAction>{MidiAction::StartStop});
+  EXPECT_FALSE(M().MidiLearning());
+  EXPECT_FALSE(M().IsPlaying());  // learning does not act
+
+  M().LearnMidi(MidiAction::Tap);
+  M().MidiReceived(Midi(0xB0, 64, 127));  // the sustain pedal, channel 1
+  EXPECT_EQ(ui.midi.bindings[size_t(MidiAction::Tap)].Text(), "control 1 64");
+  EXPECT_EQ(ui.midi.bindings[size_t(MidiAction::StartStop)].Text(), "note 10 36");
+
+  M().MidiReceived(Midi(0x99, 36, 90));
+  EXPECT_TRUE(M().IsPlaying());
+  M().MidiReceived(Midi(0x99, 36, 0));  // a note-off, however it is sent
+  M().MidiReceived(Midi(0x99, 37, 90));
+  EXPECT_TRUE(M().IsPlaying());
+  M().MidiReceived(Midi(0x99, 36, 90));
+  EXPECT_FALSE(M().IsPlaying());
+
+  // Down (after the learning press), held, up, down again: two taps.
+  M().MidiReceived(Midi(0xB0, 64, 0));
+  TapAt(1000);
+  view.said.clear();
+  now = 1500;
+  M().MidiReceived(Midi(0xB0, 64, 127));
+  M().MidiReceived(Midi(0xB0, 64, 100));
+  M().MidiReceived(Midi(0xB0, 64, 0));
+  now = 2000;
+  M().MidiReceived(Midi(0xB0, 64, 127));
+  EXPECT_TRUE(M().IsTapping());
+  EXPECT_DOUBLE_EQ(S().BPM, 120);  // taps half a second apart
+
+  // The same pedal learned for the tempo: taken from the tap.
+  M().LearnMidi(MidiAction::TempoUpFive);
+  M().MidiReceived(Midi(0xB0, 64, 127));
+  EXPECT_EQ(ui.midi.bindings[size_t(MidiAction::Tap)].Text(), "");
+  M().MidiReceived(Midi(0xB0, 64, 0));
+  M().MidiReceived(Midi(0xB0, 64, 127));
+  EXPECT_DOUBLE_EQ(S().BPM, 125);
+
+  // What the window does is asked of it.
+  M().LearnMidi(MidiAction::NextPreset);
+  M().MidiReceived(Midi(0x90, 60, 1));
+  M().MidiReceived(Midi(0x90, 60, 1));
+  EXPECT_EQ(view.asked, std::vector<MidiAction>{MidiAction::NextPreset});
+}
+
+// The MIDI options are stored with the others and read back; a binding
+// that does not read is none.
+TEST_F(MetronomeTest, MidiOptionsAreStored) {
+  ui.midi.clockOut = true;
+  ui.midi.delayMs = 12;
+  ui.midi.notes.note[MidiNotes::kBell] = 56;
+  ui.midi.notes.velocity[MidiNotes::kSubbeat] = 40;
+  ui.midi.bindings[size_t(MidiAction::Flasher)] = MidiBinding::FromText("control 16 1");
+  M().Shutdown(store);
+  EXPECT_EQ(store.ReadStrDef("MidiFlasher", ""), "control 16 1");
+  const MidiSettings back = LoadUiSettings(store).midi;
+  EXPECT_TRUE(back.clockOut);
+  EXPECT_FALSE(back.notesOut);
+  EXPECT_EQ(back.delayMs, 12);
+  EXPECT_EQ(back.notes, ui.midi.notes);
+  EXPECT_EQ(back.bindings, ui.midi.bindings);
+  for (const char* text : {"note 0 36", "note 17 1", "control 1 128", "pedal 1 2", "note 1 2 3", "note 1"})
+    EXPECT_EQ(MidiBinding::FromText(text).kind, MidiBinding::Kind::None) << text;
 }
 
 }  // namespace
