@@ -83,6 +83,9 @@ int main(int argc, char* argv[]) {
   UiSettings ui = LoadUiSettings(store);
   JackOptions jack;
   jack.connect = ui.jackConnect;
+  // The window's JACK client always has its MIDI ports, so that connections
+  // made in a patchbay stay made; the MIDI options say what goes through them.
+  jack.midiOut = jack.midiIn = true;
   const std::unique_ptr<AudioBackend> backend = SystemAudioBackend(jack);
 
   // The engine, the options' own values and the controller that holds what

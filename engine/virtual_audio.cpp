@@ -62,7 +62,7 @@ void VirtualAudioDevice::PullWith(uint32_t frames, std::vector<int16_t>* heard, 
     }
     received_.resize(kept);
   }
-  if (Active() && midiIn_.Size() > 0) source_.GiveMidi(midiIn_);
+  if (midiIn_.Size() > 0) source_.GiveMidi(midiIn_);  // a MIDI input hears whether we play or not
   mix_.assign(frames, 0.0f);
   if (Active() && cycle)
     source_.RenderCycle(mix_.data(), frames, heardNs, *cycle);

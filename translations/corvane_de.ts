@@ -760,6 +760,10 @@
         <source>The Link session plays at %1 BPM, beyond your tempo limits: the metronome plays at %2 BPM in its own time until the session comes back within them.</source>
         <translation>Die Link-Sitzung spielt mit %1 BPM, außerhalb Ihrer Tempogrenzen: Das Metronom spielt mit %2 BPM in eigenem Takt, bis die Sitzung wieder innerhalb der Grenzen liegt.</translation>
     </message>
+    <message>
+        <source>MIDI CLOCK</source>
+        <translation>MIDI-TAKT</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>
@@ -1139,6 +1143,146 @@ Im Fenster des Metronoms wirkt die Taste weiterhin.</translation>
     <message>
         <source>The desktop bound this key for the metronome; its own settings change it.</source>
         <translation>Die Arbeitsumgebung hat diese Taste für das Metronom belegt; in ihren Einstellungen lässt sie sich ändern.</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Start / stop</source>
+        <translation>Start / Stopp</translation>
+    </message>
+    <message>
+        <source>Tempo +1</source>
+        <translation>Tempo +1</translation>
+    </message>
+    <message>
+        <source>Tempo -1</source>
+        <translation>Tempo -1</translation>
+    </message>
+    <message>
+        <source>Tempo +5</source>
+        <translation>Tempo +5</translation>
+    </message>
+    <message>
+        <source>Tempo -5</source>
+        <translation>Tempo -5</translation>
+    </message>
+    <message>
+        <source>Next preset</source>
+        <translation>Nächste Vorgabe</translation>
+    </message>
+    <message>
+        <source>Previous preset</source>
+        <translation>Vorige Vorgabe</translation>
+    </message>
+    <message>
+        <source>Flasher</source>
+        <translation>Blinker</translation>
+    </message>
+    <message>
+        <source>Note %1, channel %2</source>
+        <translation>Note %1, Kanal %2</translation>
+    </message>
+    <message>
+        <source>Controller %1, channel %2</source>
+        <translation>Controller %1, Kanal %2</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>MIDI goes through JACK&apos;s ports corvane:midi_in and corvane:midi_out: choose JACK as the output sound card.</source>
+        <translation>MIDI läuft über die JACK-Ports corvane:midi_in und corvane:midi_out: JACK als Ausgabe-Soundkarte wählen.</translation>
+    </message>
+    <message>
+        <source>Send MIDI clock</source>
+        <translation>MIDI-Takt senden</translation>
+    </message>
+    <message>
+        <source>24 clocks a beat, with Start, Stop and Song Position, on each click&apos;s frame.</source>
+        <translation>24 Takte je Schlag, mit Start, Stop und Song Position, auf dem Frame jedes Klicks.</translation>
+    </message>
+    <message>
+        <source>Send the clicks as notes</source>
+        <translation>Klicks als Noten senden</translation>
+    </message>
+    <message>
+        <source>Later than the sound (ms)</source>
+        <translation>Später als der Klang (ms)</translation>
+    </message>
+    <message>
+        <source>For a receiver that sounds sooner than the metronome&apos;s own sound.</source>
+        <translation>Für ein Gerät, das früher klingt als das Metronom selbst.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Anschlag</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>%1 note</source>
+        <translation>Note %1</translation>
+    </message>
+    <message>
+        <source>%1 velocity</source>
+        <translation>Anschlag %1</translation>
+    </message>
+    <message>
+        <source>Notes (channel 10)</source>
+        <translation>Noten (Kanal 10)</translation>
+    </message>
+    <message>
+        <source>A velocity of 0 sends no note for that click.</source>
+        <translation>Anschlag 0 sendet für diesen Klick keine Note.</translation>
+    </message>
+    <message>
+        <source>Follow an incoming MIDI clock</source>
+        <translation>Eingehendem MIDI-Takt folgen</translation>
+    </message>
+    <message>
+        <source>Its tempo, Start, Stop and Song Position; leaves Link.</source>
+        <translation>Sein Tempo, Start, Stop und Song Position; verlässt Link.</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>Lernen</translation>
+    </message>
+    <message>
+        <source>Learn %1</source>
+        <translation>%1 lernen</translation>
+    </message>
+    <message>
+        <source>The next note or controller received is bound to this action.</source>
+        <translation>Die nächste empfangene Note oder der nächste Controller wird dieser Aktion zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Pedals and controllers</source>
+        <translation>Pedale und Controller</translation>
     </message>
 </context>
 <context>

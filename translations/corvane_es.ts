@@ -760,6 +760,10 @@
         <source>The Link session plays at %1 BPM, beyond your tempo limits: the metronome plays at %2 BPM in its own time until the session comes back within them.</source>
         <translation>La sesión Link toca a %1 BPM, fuera de sus límites de tempo: el metrónomo toca a %2 BPM a su propio ritmo hasta que la sesión vuelva a estar dentro de ellos.</translation>
     </message>
+    <message>
+        <source>MIDI CLOCK</source>
+        <translation>RELOJ MIDI</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>
@@ -1139,6 +1143,146 @@ La tecla sigue funcionando en la ventana del metrónomo.</translation>
     <message>
         <source>The desktop bound this key for the metronome; its own settings change it.</source>
         <translation>El escritorio asignó esta tecla al metrónomo; se cambia en su propia configuración.</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Start / stop</source>
+        <translation>Iniciar / parar</translation>
+    </message>
+    <message>
+        <source>Tempo +1</source>
+        <translation>Tempo +1</translation>
+    </message>
+    <message>
+        <source>Tempo -1</source>
+        <translation>Tempo -1</translation>
+    </message>
+    <message>
+        <source>Tempo +5</source>
+        <translation>Tempo +5</translation>
+    </message>
+    <message>
+        <source>Tempo -5</source>
+        <translation>Tempo -5</translation>
+    </message>
+    <message>
+        <source>Next preset</source>
+        <translation>Preajuste siguiente</translation>
+    </message>
+    <message>
+        <source>Previous preset</source>
+        <translation>Preajuste anterior</translation>
+    </message>
+    <message>
+        <source>Flasher</source>
+        <translation>Destellador</translation>
+    </message>
+    <message>
+        <source>Note %1, channel %2</source>
+        <translation>Nota %1, canal %2</translation>
+    </message>
+    <message>
+        <source>Controller %1, channel %2</source>
+        <translation>Controlador %1, canal %2</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>MIDI goes through JACK&apos;s ports corvane:midi_in and corvane:midi_out: choose JACK as the output sound card.</source>
+        <translation>El MIDI pasa por los puertos de JACK corvane:midi_in y corvane:midi_out: elija JACK como tarjeta de sonido de salida.</translation>
+    </message>
+    <message>
+        <source>Send MIDI clock</source>
+        <translation>Enviar reloj MIDI</translation>
+    </message>
+    <message>
+        <source>24 clocks a beat, with Start, Stop and Song Position, on each click&apos;s frame.</source>
+        <translation>24 pulsos por tiempo, con Start, Stop y Song Position, en la muestra de cada clic.</translation>
+    </message>
+    <message>
+        <source>Send the clicks as notes</source>
+        <translation>Enviar los clics como notas</translation>
+    </message>
+    <message>
+        <source>Later than the sound (ms)</source>
+        <translation>Después del sonido (ms)</translation>
+    </message>
+    <message>
+        <source>For a receiver that sounds sooner than the metronome&apos;s own sound.</source>
+        <translation>Para un receptor que suena antes que el sonido del metrónomo.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>%1 note</source>
+        <translation>Nota %1</translation>
+    </message>
+    <message>
+        <source>%1 velocity</source>
+        <translation>Velocidad %1</translation>
+    </message>
+    <message>
+        <source>Notes (channel 10)</source>
+        <translation>Notas (canal 10)</translation>
+    </message>
+    <message>
+        <source>A velocity of 0 sends no note for that click.</source>
+        <translation>Una velocidad de 0 no envía nota para ese clic.</translation>
+    </message>
+    <message>
+        <source>Follow an incoming MIDI clock</source>
+        <translation>Seguir un reloj MIDI entrante</translation>
+    </message>
+    <message>
+        <source>Its tempo, Start, Stop and Song Position; leaves Link.</source>
+        <translation>Su tempo, Start, Stop y Song Position; sale de Link.</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Recibir</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>Aprender</translation>
+    </message>
+    <message>
+        <source>Learn %1</source>
+        <translation>Aprender %1</translation>
+    </message>
+    <message>
+        <source>The next note or controller received is bound to this action.</source>
+        <translation>La próxima nota o controlador recibido se asigna a esta acción.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Borrar %1</translation>
+    </message>
+    <message>
+        <source>Pedals and controllers</source>
+        <translation>Pedales y controladores</translation>
     </message>
 </context>
 <context>

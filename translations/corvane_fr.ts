@@ -760,6 +760,10 @@
         <source>The Link session plays at %1 BPM, beyond your tempo limits: the metronome plays at %2 BPM in its own time until the session comes back within them.</source>
         <translation>La session Link joue à %1 BPM, hors de vos limites de tempo : le métronome joue à %2 BPM à son propre rythme jusqu&apos;à ce que la session revienne dans ces limites.</translation>
     </message>
+    <message>
+        <source>MIDI CLOCK</source>
+        <translation>HORLOGE MIDI</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>
@@ -1139,6 +1143,146 @@ La touche fonctionne toujours dans la fenêtre du métronome.</translation>
     <message>
         <source>The desktop bound this key for the metronome; its own settings change it.</source>
         <translation>Le bureau a attribué cette touche au métronome ; ses propres réglages la changent.</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Start / stop</source>
+        <translation>Démarrer / arrêter</translation>
+    </message>
+    <message>
+        <source>Tempo +1</source>
+        <translation>Tempo +1</translation>
+    </message>
+    <message>
+        <source>Tempo -1</source>
+        <translation>Tempo -1</translation>
+    </message>
+    <message>
+        <source>Tempo +5</source>
+        <translation>Tempo +5</translation>
+    </message>
+    <message>
+        <source>Tempo -5</source>
+        <translation>Tempo -5</translation>
+    </message>
+    <message>
+        <source>Next preset</source>
+        <translation>Préréglage suivant</translation>
+    </message>
+    <message>
+        <source>Previous preset</source>
+        <translation>Préréglage précédent</translation>
+    </message>
+    <message>
+        <source>Flasher</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Note %1, channel %2</source>
+        <translation>Note %1, canal %2</translation>
+    </message>
+    <message>
+        <source>Controller %1, channel %2</source>
+        <translation>Contrôleur %1, canal %2</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>MIDI goes through JACK&apos;s ports corvane:midi_in and corvane:midi_out: choose JACK as the output sound card.</source>
+        <translation>Le MIDI passe par les ports JACK corvane:midi_in et corvane:midi_out : choisissez JACK comme carte son de sortie.</translation>
+    </message>
+    <message>
+        <source>Send MIDI clock</source>
+        <translation>Envoyer l&apos;horloge MIDI</translation>
+    </message>
+    <message>
+        <source>24 clocks a beat, with Start, Stop and Song Position, on each click&apos;s frame.</source>
+        <translation>24 tops par temps, avec Start, Stop et Song Position, sur la trame de chaque clic.</translation>
+    </message>
+    <message>
+        <source>Send the clicks as notes</source>
+        <translation>Envoyer les clics en notes</translation>
+    </message>
+    <message>
+        <source>Later than the sound (ms)</source>
+        <translation>Après le son (ms)</translation>
+    </message>
+    <message>
+        <source>For a receiver that sounds sooner than the metronome&apos;s own sound.</source>
+        <translation>Pour un récepteur qui sonne plus tôt que le son du métronome.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Vélocité</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>%1 note</source>
+        <translation>Note %1</translation>
+    </message>
+    <message>
+        <source>%1 velocity</source>
+        <translation>Vélocité %1</translation>
+    </message>
+    <message>
+        <source>Notes (channel 10)</source>
+        <translation>Notes (canal 10)</translation>
+    </message>
+    <message>
+        <source>A velocity of 0 sends no note for that click.</source>
+        <translation>Une vélocité de 0 n&apos;envoie aucune note pour ce clic.</translation>
+    </message>
+    <message>
+        <source>Follow an incoming MIDI clock</source>
+        <translation>Suivre une horloge MIDI entrante</translation>
+    </message>
+    <message>
+        <source>Its tempo, Start, Stop and Song Position; leaves Link.</source>
+        <translation>Son tempo, Start, Stop et Song Position ; quitte Link.</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>Apprendre</translation>
+    </message>
+    <message>
+        <source>Learn %1</source>
+        <translation>Apprendre %1</translation>
+    </message>
+    <message>
+        <source>The next note or controller received is bound to this action.</source>
+        <translation>La prochaine note ou le prochain contrôleur reçu est lié à cette action.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Effacer %1</translation>
+    </message>
+    <message>
+        <source>Pedals and controllers</source>
+        <translation>Pédales et contrôleurs</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 
 #include "engine/audio_engine.h"
 #include "engine/streaming.h"
+#include "engine/virtual_audio.h"
 #include "gui_fixture.h"
 #include "base/atomic_file.h"
 #include "ui/options/colour_box.h"
@@ -78,7 +79,7 @@ class OptionsTest : public WindowTest {
     QCOMPARE(options->windowTitle(), QString("Options"));
     QStringList pages;
     for (int i = 0; i < Option<QTabWidget>("PageControl1")->count(); ++i) pages << Option<QTabWidget>("PageControl1")->tabText(i);
-    QCOMPARE(pages, (QStringList{"Sound", "Volume", "Interface", "Advanced", "System"}));
+    QCOMPARE(pages, (QStringList{"Sound", "Volume", "Interface", "Advanced", "System", "MIDI"}));
     QCOMPARE(Option<QTabWidget>("PageControl1")->currentIndex(), 0);
     QCOMPARE(S().MinBPM.load(), 40.0);
     QCOMPARE(S().MaxBPM.load(), 208.0);
@@ -107,6 +108,51 @@ class OptionsTest : public WindowTest {
     QCOMPARE(Option<QLabel>("lblBeatVolRatio")->text(), QString("-5dB"));
     QCOMPARE(S().VolRatioBeat.load(), std::pow(10.0, -5 / 20.0));
     QCOMPARE(Option<QLabel>("lblDownbeatVolRatio")->text(), QString("0dB"));
+  }
+
+  // The MIDI page: Learn binds the next note received (through the device's
+  // input and the window's queue) to its action, which it then runs; Clear
+  // takes it away; following a clock shows MIDI CLOCK in the corner and is
+  // kept in the settings.
+  void midiLearnAndFollow() {
+    Create();
+    options->ShowOnPage(TfrmOptions::Midi);
+    VirtualAudioDevice* device = program->backend.Device();
+    const auto receive = [device](uint8_t status, uint8_t number, uint8_t value) {
+      MidiMessage m;
+      m.size = 3;
+      m.bytes = {status, number, value};
+      device->Receive(0, m);
+      device->Pull(256, nullptr, 0);
+    };
+    auto* learn = Option<QPushButton>("btnMidiLearn0");
+    QCOMPARE(Option<QLabel>("lblMidiBinding0")->text(), QString("None"));
+    learn->click();
+    QVERIFY(learn->isChecked());
+    Option<QPushButton>("btnMidiLearn1")->click();  // one learns at a time
+    QVERIFY(!learn->isChecked());
+    learn->click();
+    receive(0x99, 36, 100);
+    QTRY_COMPARE(Option<QLabel>("lblMidiBinding0")->text(), QString("Note 36, channel 10"));
+    QVERIFY(!learn->isChecked());
+    QVERIFY(!M().IsPlaying());
+    receive(0x99, 36, 100);
+    QTRY_VERIFY(M().IsPlaying());
+    receive(0x99, 36, 100);
+    QTRY_VERIFY(!M().IsPlaying());
+    Option<QPushButton>("btnMidiClear0")->click();
+    QCOMPARE(Option<QLabel>("lblMidiBinding0")->text(), QString("None"));
+    receive(0x99, 36, 100);
+    QTest::qWait(50);
+    QVERIFY(!M().IsPlaying());
+
+    Option<QCheckBox>("chkMidiFollow")->click();
+    QVERIFY(M().MidiFollowing());
+    QVERIFY(Control<QLabel>("lblPractice")->text().contains("MIDI CLOCK"));
+    Option<QSpinBox>("spnMidiNoteBell")->setValue(56);
+    window->close();  // the program's end saves the options
+    QVERIFY(program->store.ReadBoolDef("MidiFollow", false));
+    QCOMPARE(program->store.ReadIntDef("MidiNoteBell", 0), 56);
   }
 
   void hotKeyAndGamepadAtCreationAndEnd() {

@@ -21,6 +21,15 @@ void QtEngineUi::Raise(const HeardEvent& event) {
   // A queue full of unshown beats means the window has not run for seconds;
   // what it shows when it runs again is the newest anyway.
   events_.Push(event);
+  Wake();
+}
+
+void QtEngineUi::MidiReceived(const MidiMessage& m) {
+  midi_.Push(m);
+  Wake();
+}
+
+void QtEngineUi::Wake() {
   // Only the first of a run wakes the window; the rest ride along.
   if (woken_.exchange(true, std::memory_order_acq_rel)) return;
   if (!wake_->Valid()) {
@@ -35,6 +44,8 @@ void QtEngineUi::Deliver() {
   // once more.
   wake_->Drain([](unsigned char) {});
   woken_.store(false, std::memory_order_release);
+  MidiMessage m;
+  while (midi_.Pop(&m)) metronome_.MidiReceived(m);
   using namespace std::chrono;
   const int64_t now = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
   const auto next = events_.TakeDue(now, [this](const HeardEvent& e) {

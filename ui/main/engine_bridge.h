@@ -10,6 +10,8 @@
 
 #include "engine/engine_ui.h"
 #include "engine/heard_queue.h"
+#include "engine/midi_out.h"
+#include "engine/spsc_queue.h"
 
 namespace corvane {
 
@@ -33,9 +35,11 @@ class QtEngineUi : public EngineUi {
   void ShowStoppedPicture(uint32_t serial, int64_t heardNs) override;
   void PlaybackFailed(uint32_t serial) override;
   void TransportRolled(bool rolling, int64_t heardNs) override;
+  void MidiReceived(const MidiMessage& m) override;
 
  private:
   void Raise(const HeardEvent& event);  // the device's thread
+  void Wake();                          // the device's thread
   void Deliver();                       // user-interface thread
 
   // Fixed for the bridge's life; a queued call to a window that is gone is
@@ -45,6 +49,7 @@ class QtEngineUi : public EngineUi {
   std::atomic<bool> wanted_{false};
   std::atomic<bool> woken_{false};  // a wake-up is on its way
   HeardQueue events_;
+  SpscQueue<MidiMessage, 256> midi_;  // acted on as soon as they arrive, not when a sound is heard
   QTimer due_;                      // until the next event is heard
   std::unique_ptr<WakePipe> wake_;  // without a pipe, queued calls instead
 };

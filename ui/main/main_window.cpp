@@ -468,6 +468,7 @@ void TfrmMain::UpdatePracticeIndicator() {
   if (p->trainer.on) tools << tr("TRAINER");
   if (p->gapOn || p->muteChance > 0) tools << tr("GAP");
   if (metronome_.LinkOn()) tools << tr("LINK %1").arg(metronome_.LinkPeers());
+  if (metronome_.MidiFollowing()) tools << tr("MIDI CLOCK");
   lblPractice->setText(tools.join(QStringLiteral("  ")));
   lblPractice->adjustSize();
   lblPractice->setVisible(!tools.isEmpty());
@@ -478,6 +479,29 @@ void TfrmMain::OpenPresets() {
   presets_->show();
   presets_->raise();
   presets_->activateWindow();
+}
+
+void TfrmMain::MidiActionAsked(MidiAction action) {
+  switch (action) {
+    case MidiAction::NextPreset:
+    case MidiAction::PreviousPreset:
+      if (!presets_) presets_ = new TfrmOrganizePresets(metronome_, this);  // shown only when asked for
+      presets_->Step(action == MidiAction::NextPreset ? 1 : -1);
+      break;
+    case MidiAction::Flasher:
+      if (flasherItem_->isEnabled()) flasherItem_->trigger();
+      break;
+    default: break;
+  }
+}
+
+void TfrmMain::MidiLearned(MidiAction action) {
+  if (options_) options_->MidiLearned(action);
+}
+
+void TfrmMain::MidiFollowChanged() {
+  if (options_) options_->ShowMidiFollow();
+  UpdatePracticeIndicator();
 }
 
 void TfrmMain::TapPress() {

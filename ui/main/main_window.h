@@ -86,6 +86,9 @@ class TfrmMain : public QWidget, private MetronomeView {
   void PracticeResumed() override;
   void LinkChanged() override;
   void SessionTempoHeld(double sessionBpm, double held) override;
+  void MidiActionAsked(MidiAction action) override;
+  void MidiLearned(MidiAction action) override;
+  void MidiFollowChanged() override;
 
   bool HandleKey(Key key, Modifiers mods);
   void TapPress();

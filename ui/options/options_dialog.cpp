@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,6 +70,7 @@ void TfrmOptions::EnsurePages() {
   PageControl1->addTab(CreateInterfacePage(), tr("Interface"));
   PageControl1->addTab(CreateAdvancedPage(), tr("Advanced"));
   PageControl1->addTab(CreateSystemPage(), tr("System"));
+  PageControl1->addTab(CreateMidiPage(), tr("MIDI"));
   btnClose = Named(new QPushButton(tr("Close"), this), "btnClose");
   btnClose->setGeometry(316, 225, 78, 25);
   btnClose->setDefault(true);
@@ -80,16 +82,27 @@ void TfrmOptions::EnsurePages() {
   for (QLabel* label : findChildren<QLabel*>())
     if (label->property("small").toBool()) label->setFont(small);
 
+  // Wider where the language's page names need it (the buttons' row keeps
+  // its place on the right).
+  const int extra = std::max(0, PageControl1->tabBar()->sizeHint().width() + 8 - PageControl1->width());
+  if (extra > 0) {
+    setFixedWidth(width() + extra);
+    PageControl1->resize(PageControl1->width() + extra, PageControl1->height());
+    btnClose->move(btnClose->x() + extra, btnClose->y());
+  }
+
   LoadPages();
+  LoadMidiPage();
   ConnectHandlers();
+  ConnectMidiHandlers();
   const std::vector<std::string>& devices = metronome_.Engine().DeviceGuidTexts();
   if (std::find(devices.begin(), devices.end(), kJackDeviceId) != devices.end()) {
     // The JACK row makes the dialog that much taller.
     constexpr int kRow = 28;
     jackRow_->setVisible(true);
-    setFixedSize(401, 256 + kRow);
-    PageControl1->setGeometry(4, 4, 393, 216 + kRow);
-    btnClose->setGeometry(316, 225 + kRow, 78, 25);
+    setFixedHeight(256 + kRow);
+    PageControl1->resize(PageControl1->width(), 216 + kRow);
+    btnClose->move(btnClose->x(), 225 + kRow);
   }
 }
 

@@ -6,7 +6,10 @@
 // controller, which applies and saves them; its pages are built only when it
 // is first shown.
 #include <QDialog>
+#include <array>
 #include <cstdint>
+
+#include "metronome/midi_settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
@@ -32,7 +36,7 @@ class TfrmOptions : public QDialog {
   TfrmOptions(Metronome& metronome, QWidget* parent);
   ~TfrmOptions() override;
 
-  enum Page { Sound = 0, Volume = 1, Interface = 2, Advanced = 3, System = 4 };
+  enum Page { Sound = 0, Volume = 1, Interface = 2, Advanced = 3, System = 4, Midi = 5 };
   // Builds the pages now rather than at the first show (tests look inside).
   void EnsurePages();
   void setVisible(bool visible) override;  // builds the pages first
@@ -45,6 +49,11 @@ class TfrmOptions : public QDialog {
   void SetSoundComboText(int slot, const QString& text);
   // Whether the chosen start key could be registered (the desktop may refuse it later).
   void ShowHotKeyState();
+  // A note or controller was learned; the incoming clock followed or not.
+  void MidiLearned(MidiAction action);
+  void ShowMidiFollow();
+  static QString MidiActionText(MidiAction action);
+  static QString MidiBindingText(const MidiBinding& binding);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -56,6 +65,10 @@ class TfrmOptions : public QDialog {
   QWidget* CreateInterfacePage();
   QWidget* CreateAdvancedPage();
   QWidget* CreateSystemPage();
+  QWidget* CreateMidiPage();
+  void LoadMidiPage();
+  void ConnectMidiHandlers();
+  void ShowMidiBinding(MidiAction action);
   void ConnectHandlers();
   int HotKeyModifiers() const;
   void ApplyLimitText(QComboBox* combo, bool minimum);
@@ -119,6 +132,14 @@ class TfrmOptions : public QDialog {
   QComboBox* ComboBoxEx1 = nullptr;
   QSlider* trkbBufferSize = nullptr;
   QPushButton* btnClose = nullptr;
+  QLabel* lblMidiJack = nullptr;  // MIDI needs the JACK device
+  QCheckBox* chkMidiClock = nullptr;
+  QCheckBox* chkMidiNotes = nullptr;
+  QSpinBox* spnMidiDelay = nullptr;
+  QCheckBox* chkMidiFollow = nullptr;
+  std::array<QSpinBox*, MidiNotes::kKinds> spnMidiNote{}, spnMidiVelocity{};
+  std::array<QLabel*, kMidiActions> lblMidiBinding{};
+  std::array<QPushButton*, kMidiActions> btnMidiLearn{}, btnMidiClear{};
 
   Metronome& metronome_;
   QString soundText_[2];  // shown in the sound boxes, until the pages are built

@@ -211,6 +211,16 @@ void TfrmOrganizePresets::Select(std::optional<size_t> row) {
 
 void TfrmOrganizePresets::ListView1Click() { ApplySelected(); }
 
+void TfrmOrganizePresets::Step(int direction) {
+  const size_t n = list_.Size();
+  if (n == 0) return;
+  const std::optional<size_t> row = Selected();
+  // From none, the first forward and the last backward.
+  const size_t next = !row ? (direction > 0 ? 0 : n - 1) : (*row + n + (direction > 0 ? 1 : n - 1)) % n;
+  Select(next);
+  ApplySelected();
+}
+
 void TfrmOrganizePresets::ApplySelected() {
   const std::optional<size_t> row = Selected();
   if (!row) return;

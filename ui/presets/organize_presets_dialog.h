@@ -38,6 +38,9 @@ class TfrmOrganizePresets : public QDialog {
 
   const PresetList& List() const { return list_; }
   std::optional<size_t> Selected() const;
+  // The next (+1) or previous (-1) preset in the list, round its ends,
+  // selected and applied as a click would (a pedal's way through a set).
+  void Step(int direction);
 
   void reject() override;  // Esc and "Close" hide the window
 
