@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "metronome/metronome.h"
 #include "metronome/ui_settings.h"
+#include "platform/alsa_midi.h"
 #include "platform/sdl_audio.h"
 #include "platform/system_audio.h"
 #include "platform/link_session.h"
@@ -90,7 +91,10 @@ int main(int argc, char* argv[]) {
 
   // The engine, the options' own values and the controller that holds what
   // the window decides; the start key and the gamepad speak to the controller.
+  // MIDI beside any other device: the ALSA sequencer, where there is one.
+  const std::unique_ptr<AlsaMidiPort> alsaMidi = AlsaMidiPort::Open("corvane");
   AudioEngine engine(backend.get());
+  engine.SetMidiPort(alsaMidi.get());
   engine.SetTransportMode(static_cast<TransportMode>(ui.transportMode));
   Metronome metronome(engine, ui);
   const std::unique_ptr<GlobalHotKey> hotKey = StartKeyFor(metronome);

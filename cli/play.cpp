@@ -18,6 +18,7 @@
 #include "engine/heard_queue.h"
 #include "engine/session_timeline.h"
 #include "platform/handover_trace.h"
+#include "platform/alsa_midi.h"
 #include "platform/link_session.h"
 #include "platform/system_audio.h"
 #include "settings/settings_store.h"
@@ -244,10 +245,23 @@ int Play(ArgReader& args) {
   const double seconds = setup.seconds   ? *setup.seconds
                          : setup.samples ? static_cast<double>(*setup.samples) / kSampleRate
                                          : 1e12;
+  // MIDI beside any device but JACK's, which has its own: the ALSA sequencer.
+  std::unique_ptr<AlsaMidiPort> alsaMidi;
   if ((jack.midiOut || jack.midiIn) && engine.SelectedDeviceGuidText() != kJackDeviceId) {
-    std::fprintf(stderr, "corvane-cli play: MIDI goes out through JACK's device (--device jack, with a JACK server running)\n");
-    engine.EngineShutdown(store);
-    return 2;
+    std::string why;
+    alsaMidi = AlsaMidiPort::Open("corvane");
+    if (!alsaMidi)
+      why = "MIDI needs JACK's device (--device jack, with a JACK server running) or the ALSA sequencer, which this "
+            "system does not have";
+    else if (!jack.midiConnect.empty())
+      (void)alsaMidi->ConnectOut(jack.midiConnect, &why);
+    if (alsaMidi && why.empty() && !jack.midiInConnect.empty()) (void)alsaMidi->ConnectIn(jack.midiInConnect, &why);
+    if (!why.empty()) {
+      std::fprintf(stderr, "corvane-cli play: %s\n", why.c_str());
+      engine.EngineShutdown(store);
+      return 2;
+    }
+    engine.SetMidiPort(alsaMidi.get());
   }
   if (transport != TransportMode::Off && !engine.OnTransport()) {
     std::fprintf(stderr,
@@ -295,6 +309,11 @@ int Play(ArgReader& args) {
   // Following, the transport is someone else's to stop.
   if (!following) engine.StopAndWait();
   if (midiFollow) engine.FollowMidiClock(false);
+  if (alsaMidi) {
+    // The last period's messages (the Stop) go before the port does.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine.SetMidiPort(nullptr);
+  }
   if (session) {
     // Our stop reaches the session before we leave it.
     if (!following) std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -5,6 +5,7 @@
 
 #include "base/diagnostics.h"
 #include "engine/engine_ui.h"
+#include "engine/midi_port.h"
 #include "engine/session_timeline.h"
 #include "engine/streaming.h"
 #include "settings/settings_store.h"
@@ -67,6 +68,7 @@ void AudioEngine::InitOutput(const std::string& deviceGuidText) {
   SetMasterVolume(settings_.MasterVol);
   SetMasterPan(settings_.MasterPan);
   SetMidiDelay(midiDelayMs_);  // in frames of this device's rate
+  SetMidiPort(midiPort_);      // JACK's device has MIDI ports of its own
   ApplyTransportMode();
 }
 
@@ -91,6 +93,19 @@ void AudioEngine::SetSession(SessionTimeline* session) {
 void AudioEngine::SetMidiOut(bool clock, bool notes) {
   mixer_.Midi().clock = clock;
   mixer_.Midi().notes = notes;
+}
+
+void AudioEngine::SetUi(EngineUi* ui) {
+  ui_ = ui;
+  source_.SetMidiListener(ui);
+  if (midiPort_) midiPort_->SetListener(ui);
+}
+
+void AudioEngine::SetMidiPort(MidiPort* port) {
+  midiPort_ = port;
+  if (port) port->SetListener(ui_);
+  source_.SetMidiPort(device_ && SelectedDeviceGuidText() != kJackDeviceId ? port : nullptr);
+  if (device_) device_->Synchronize();  // a port taken away is no longer used
 }
 
 void AudioEngine::SetMidiDelay(double ms) {
@@ -125,6 +140,7 @@ void AudioEngine::PlaceOnTransport() {
 
 void AudioEngine::ReleaseOutput() {
   Detach();
+  source_.SetMidiPort(nullptr);
   device_.reset();
   outputReady_ = false;  // nothing to play on until the output is opened again
 }

@@ -39,10 +39,7 @@ class AudioEngine {
   EngineSettings& Settings() { return settings_; }
   const EngineSettings& Settings() const { return settings_; }
   SoundBank& Sounds() { return sounds_; }
-  void SetUi(EngineUi* ui) {
-    ui_ = ui;
-    source_.SetMidiListener(ui);
-  }
+  void SetUi(EngineUi* ui);
 
   // Loads the settings, lists the devices, loads the sounds and opens the
   // output of AudioDev.
@@ -111,6 +108,12 @@ class AudioEngine {
   // with Start, Stop and Song Position) and the clicks as notes.
   void SetMidiOut(bool clock, bool notes);
   void SetMidiNotes(const MidiNotes& notes) { mixer_.Midi().SetNotes(notes); }
+  // The system's MIDI port, used with any device but JACK's, which has its
+  // own (none: MIDI only through JACK). Not owned; no longer used once
+  // another is set.
+  void SetMidiPort(MidiPort* port);
+  // Whether MIDI can go anywhere: the device is JACK's, or there is a port.
+  bool HasMidi() const { return midiPort_ || (device_ && SelectedDeviceGuidText() == kJackDeviceId); }
   // The MIDI sent this many milliseconds after the sound it belongs to.
   void SetMidiDelay(double ms);
   // Whether the playback follows the MIDI clock of the device's input (a
@@ -152,6 +155,7 @@ class AudioEngine {
   bool onTransport_ = false;
   SessionTimeline* session_ = nullptr;
   MidiClockIn midiClock_;
+  MidiPort* midiPort_ = nullptr;
   double midiDelayMs_ = 0;
 
   // The device pulls from the mixer, which renders the player: declared in

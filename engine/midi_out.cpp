@@ -40,18 +40,19 @@ void MidiOut::Waiting::Add(const MidiMessage& m, uint64_t frame) {
 
 template <typename Each>
 void MidiOut::Waiting::Due(uint32_t frames, Each&& each) {
-  for (size_t i = 0; i < count;) {
+  // In the order they came: messages on one frame keep theirs.
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
     if (at[i] < frames) {
       MidiMessage m = message[i];
       m.frame = static_cast<uint32_t>(at[i]);
-      message[i] = message[count - 1];
-      at[i] = at[--count];
       each(m);
     } else {
-      at[i] -= frames;
-      ++i;
+      message[kept] = message[i];
+      at[kept++] = at[i] - frames;
     }
   }
+  count = kept;
 }
 
 void MidiOut::Pending(uint32_t frame, std::initializer_list<uint8_t> bytes) {
@@ -127,19 +128,16 @@ void MidiOut::Period(uint32_t frames, MidiPeriod* out) {
   ClocksBefore(frames);
   // What waited for this period.
   later_.Due(frames, [this](const MidiMessage& m) { now_.Add(m); });
-  delayed_.Due(frames, [out](const MidiMessage& m) { out->Add(m); });
+  // Every message waits its delay, counted from this period's start like
+  // those already waiting.
   const uint32_t delay = delayFrames.load(std::memory_order_relaxed);
-  for (MidiMessage m : now_) {
-    if (m.frame >= frames) continue;
-    if (uint64_t{m.frame} + delay < frames) {
-      m.frame += delay;
-      out->Add(m);
-    } else {
-      delayed_.Add(m, uint64_t{m.frame} + delay);
-    }
-  }
+  for (const MidiMessage& m : now_)
+    if (m.frame < frames) delayed_.Add(m, uint64_t{m.frame} + delay);
+  delayed_.Due(frames, [out](const MidiMessage& m) { out->Add(m); });
   now_.Clear();
   anchor_ -= frames;
+  pending_.store((running_ && clock.load(std::memory_order_relaxed)) || later_.count > 0 || delayed_.count > 0,
+                 std::memory_order_relaxed);
 }
 
 }  // namespace corvane

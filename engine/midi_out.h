@@ -75,6 +75,9 @@ class MidiOut {
   // for the next period.
   void Period(uint32_t frames, MidiPeriod* out);
   bool Running() const { return running_; }
+  // Whether anything is still to go out (a Stop, a note's end, a delayed
+  // message) as of the last period taken: the device should go on pulling.
+  bool Pending() const { return pending_.load(std::memory_order_relaxed); }
 
  private:
   void Pending(uint32_t frame, std::initializer_list<uint8_t> bytes);  // in this period
@@ -98,6 +101,7 @@ class MidiOut {
   };
   Waiting later_, delayed_;
   std::atomic<uint64_t> notes_{MidiNotes{}.Packed()};
+  std::atomic<bool> pending_{false};
   MidiPeriod now_;  // this period's, as they come
 };
 

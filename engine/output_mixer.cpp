@@ -19,7 +19,8 @@ void OutputMixer::Render(float* out, uint32_t frames, int64_t heardNs) {
 
 bool OutputMixer::Sounding() const {
   const TStreamingBuffer* player = player_.load(std::memory_order_acquire);
-  return (player && !player->Ended()) || tapSounding_.load(std::memory_order_acquire);
+  // And until the MIDI that belongs to the sound (its Stop, its last note's end) has gone.
+  return (player && !player->Ended()) || tapSounding_.load(std::memory_order_acquire) || midi_.Pending();
 }
 
 void OutputMixer::RenderCycle(float* out, uint32_t frames, int64_t heardNs, const TransportCycle& cycle) {

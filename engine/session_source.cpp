@@ -6,6 +6,7 @@
 #include "engine/engine_settings.h"
 #include "engine/engine_ui.h"
 #include "engine/midi_out.h"
+#include "engine/midi_port.h"
 #include "engine/session_timeline.h"
 #include "engine/snapshot.h"
 #include "engine/sound_bank.h"
@@ -65,7 +66,30 @@ TransportCycle SessionSource::CycleAt(uint64_t frame, double beat, double bpm, d
   return c;
 }
 
+void SessionSource::ReceiveFromPort(MidiPort& port, int64_t heardNs, uint32_t rate) {
+  SessionTimeline* session = session_.load(std::memory_order_acquire);
+  MidiMessage m;
+  int64_t arrived = 0;
+  // A message that arrived at t belongs with our sound heard at t: a frame
+  // of a period already heard, for the clock's line to run through.
+  while (port.Take(&m, &arrived))
+    if (session) session->Received(frame_ + FrameHeardAt(arrived, heardNs, rate), m);
+}
+
+void SessionSource::SendToPort(MidiPort& port, uint32_t frames, int64_t heardNs, uint32_t rate) {
+  portPeriod_.Clear();
+  inner_.TakeMidi(frames, &portPeriod_);
+  for (const MidiMessage& m : portPeriod_) port.Send(m, HeardNsOfFrame(heardNs, m.frame, rate));
+}
+
 void SessionSource::Render(float* out, uint32_t frames, int64_t heardNs) {
+  MidiPort* port = port_.load(std::memory_order_acquire);
+  if (port) ReceiveFromPort(*port, heardNs, sounds_.OutputRate());
+  RenderPlaced(out, frames, heardNs);
+  if (port) SendToPort(*port, frames, heardNs, sounds_.OutputRate());
+}
+
+void SessionSource::RenderPlaced(float* out, uint32_t frames, int64_t heardNs) {
   SessionTimeline* session = session_.load(std::memory_order_acquire);
   if (session != placedOn_) {
     placedOn_ = session;
@@ -99,7 +123,16 @@ void SessionSource::Render(float* out, uint32_t frames, int64_t heardNs) {
   // Start and stop shared: the session's word; otherwise ours.
   const bool shared = session->SharesStartStop();
   const bool playing = shared ? m.playing : rolling_;
-  const double launch = !shared ? launch_ : m.startsAnywhere ? m.startBeat : LaunchBeat(m.startBeat, quantum);
+  double launch = !shared ? launch_ : m.startsAnywhere ? m.startBeat : LaunchBeat(m.startBeat, quantum);
+  // A start heard of only after its moment (a clock that reaches us later
+  // than our sound does) begins on the next whole beat, rather than with a
+  // click cut short.
+  if (playing && m.startsAnywhere && launch == lateFrom_) {
+    launch = lateTo_;
+  } else if (playing && m.startsAnywhere && !(std::fabs(launch - launched_) < 1e-3) && launch < m.beat - 1e-6) {
+    lateFrom_ = launch;
+    launch = lateTo_ = launch + std::ceil(m.beat - launch - 1e-6);
+  }
   const double beatsPerFrame = m.bpm / 60.0 / rate;
   uint32_t silent = frames;
   // Once begun, a start stays begun: the next period's reading of the clock

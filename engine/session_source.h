@@ -4,14 +4,17 @@
 // transport would place it) so that our bars begin on its quantum
 // boundaries at its tempo; otherwise every call passes through unchanged.
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/audio_output.h"
+#include "engine/midi_out.h"
 
 namespace corvane {
 
 struct EngineSettings;
 class EngineUi;
+class MidiPort;
 class SessionTimeline;
 class SoundBank;
 
@@ -35,6 +38,10 @@ class SessionSource : public AudioSource {
   // The session periods are placed on, from the next period (null: none).
   // The caller synchronises the device before a replaced one goes.
   void SetSession(SessionTimeline* session);
+  // A port of the system's for a device without MIDI of its own (null:
+  // none): from the next period, what the playback sends goes out through
+  // it and the clock that arrives on it is followed.
+  void SetMidiPort(MidiPort* port) { port_.store(port, std::memory_order_release); }
   // Who is told of the notes and controllers received (null: nobody).
   void SetMidiListener(EngineUi* ui) { listener_.store(ui, std::memory_order_release); }
   // Beats to a quantum; 0: the beats of our bar.
@@ -55,6 +62,9 @@ class SessionSource : public AudioSource {
 
  private:
   double BarBeats() const;  // the audio thread
+  void RenderPlaced(float* out, uint32_t frames, int64_t heardNs);  // on the session, if any
+  void ReceiveFromPort(MidiPort& port, int64_t heardNs, uint32_t rate);
+  void SendToPort(MidiPort& port, uint32_t frames, int64_t heardNs, uint32_t rate);
 
   AudioSource& inner_;
   EngineSettings& settings_;
@@ -62,6 +72,7 @@ class SessionSource : public AudioSource {
   std::atomic<SessionTimeline*> session_{nullptr};
   std::atomic<double> quantum_{0};
   std::atomic<EngineUi*> listener_{nullptr};
+  std::atomic<MidiPort*> port_{nullptr};
   std::atomic<uint32_t> rollRequests_{0};       // twice the requests, plus one when the last was a start
   std::atomic<uint32_t> requestsAtSession_{0};  // where they stood when the session was set
   std::atomic<int> waiting_{0};
@@ -71,7 +82,9 @@ class SessionSource : public AudioSource {
   bool rolling_ = false;                // we asked to play (start and stop not shared)
   double launch_ = 0;                   // and from this beat
   double launched_ = 0;                 // the start we have begun playing from; NaN: none
+  double lateFrom_ = std::nan(""), lateTo_ = 0;  // a start heard of late, and the beat it begins on
   uint64_t frame_ = uint64_t{1} << 32;  // a frame count no bar start can lie before
+  MidiPeriod portPeriod_;
 };
 
 }  // namespace corvane

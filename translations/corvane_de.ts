@@ -1193,10 +1193,6 @@ Im Fenster des Metronoms wirkt die Taste weiterhin.</translation>
         <translation>Keiner</translation>
     </message>
     <message>
-        <source>MIDI goes through JACK&apos;s ports corvane:midi_in and corvane:midi_out: choose JACK as the output sound card.</source>
-        <translation>MIDI läuft über die JACK-Ports corvane:midi_in und corvane:midi_out: JACK als Ausgabe-Soundkarte wählen.</translation>
-    </message>
-    <message>
         <source>Send MIDI clock</source>
         <translation>MIDI-Takt senden</translation>
     </message>
@@ -1283,6 +1279,10 @@ Im Fenster des Metronoms wirkt die Taste weiterhin.</translation>
     <message>
         <source>Pedals and controllers</source>
         <translation>Pedale und Controller</translation>
+    </message>
+    <message>
+        <source>There is no MIDI here: choose JACK as the output sound card, or load the ALSA sequencer (snd-seq).</source>
+        <translation>Hier gibt es kein MIDI: JACK als Ausgabe-Soundkarte wählen oder den ALSA-Sequencer (snd-seq) laden.</translation>
     </message>
 </context>
 <context>

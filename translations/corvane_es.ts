@@ -1193,10 +1193,6 @@ La tecla sigue funcionando en la ventana del metrónomo.</translation>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <source>MIDI goes through JACK&apos;s ports corvane:midi_in and corvane:midi_out: choose JACK as the output sound card.</source>
-        <translation>El MIDI pasa por los puertos de JACK corvane:midi_in y corvane:midi_out: elija JACK como tarjeta de sonido de salida.</translation>
-    </message>
-    <message>
         <source>Send MIDI clock</source>
         <translation>Enviar reloj MIDI</translation>
     </message>
@@ -1283,6 +1279,10 @@ La tecla sigue funcionando en la ventana del metrónomo.</translation>
     <message>
         <source>Pedals and controllers</source>
         <translation>Pedales y controladores</translation>
+    </message>
+    <message>
+        <source>There is no MIDI here: choose JACK as the output sound card, or load the ALSA sequencer (snd-seq).</source>
+        <translation>Aquí no hay MIDI: elija JACK como tarjeta de sonido de salida, o cargue el secuenciador ALSA (snd-seq).</translation>
     </message>
 </context>
 <context>

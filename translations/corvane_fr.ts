@@ -1193,10 +1193,6 @@ La touche fonctionne toujours dans la fenêtre du métronome.</translation>
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>MIDI goes through JACK&apos;s ports corvane:midi_in and corvane:midi_out: choose JACK as the output sound card.</source>
-        <translation>Le MIDI passe par les ports JACK corvane:midi_in et corvane:midi_out : choisissez JACK comme carte son de sortie.</translation>
-    </message>
-    <message>
         <source>Send MIDI clock</source>
         <translation>Envoyer l&apos;horloge MIDI</translation>
     </message>
@@ -1283,6 +1279,10 @@ La touche fonctionne toujours dans la fenêtre du métronome.</translation>
     <message>
         <source>Pedals and controllers</source>
         <translation>Pédales et contrôleurs</translation>
+    </message>
+    <message>
+        <source>There is no MIDI here: choose JACK as the output sound card, or load the ALSA sequencer (snd-seq).</source>
+        <translation>Pas de MIDI ici : choisissez JACK comme carte son de sortie, ou chargez le séquenceur ALSA (snd-seq).</translation>
     </message>
 </context>
 <context>

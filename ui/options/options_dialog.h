@@ -132,7 +132,7 @@ class TfrmOptions : public QDialog {
   QComboBox* ComboBoxEx1 = nullptr;
   QSlider* trkbBufferSize = nullptr;
   QPushButton* btnClose = nullptr;
-  QLabel* lblMidiJack = nullptr;  // MIDI needs the JACK device
+  QLabel* lblMidiJack = nullptr;  // there is neither JACK's device nor the ALSA sequencer
   QCheckBox* chkMidiClock = nullptr;
   QCheckBox* chkMidiNotes = nullptr;
   QSpinBox* spnMidiDelay = nullptr;

@@ -159,7 +159,7 @@ void TfrmOptions::ComboBoxEx1Picked(int index) {
   const std::vector<std::string>& devices = metronome_.Engine().DeviceGuidTexts();
   if (index < 0 || index >= static_cast<int>(devices.size())) return;
   metronome_.ChangeOutputDevice(devices[static_cast<size_t>(index)]);
-  lblMidiJack->setVisible(metronome_.Engine().SelectedDeviceGuidText() != kJackDeviceId);
+  lblMidiJack->setVisible(!metronome_.Engine().HasMidi());
 }
 
 void TfrmOptions::trkbBufferSizeChange() {

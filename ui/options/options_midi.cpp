@@ -57,8 +57,8 @@ QString TfrmOptions::MidiBindingText(const MidiBinding& b) {
 QWidget* TfrmOptions::CreateMidiPage() {
   auto* inner = new QWidget;
   auto* layout = new QVBoxLayout(inner);
-  lblMidiJack = Named(new QLabel(tr("MIDI goes through JACK's ports corvane:midi_in and corvane:midi_out: "
-                                    "choose JACK as the output sound card.")),
+  lblMidiJack = Named(new QLabel(tr("There is no MIDI here: choose JACK as the output sound card, or load the "
+                                    "ALSA sequencer (snd-seq).")),
                       "lblMidiJack");
   lblMidiJack->setWordWrap(true);
   layout->addWidget(lblMidiJack);
@@ -142,7 +142,7 @@ void TfrmOptions::LoadMidiPage() {
     spnMidiVelocity[k]->setValue(m.notes.velocity[k]);
   }
   for (size_t a = 0; a < kMidiActions; ++a) ShowMidiBinding(static_cast<MidiAction>(a));
-  lblMidiJack->setVisible(metronome_.Engine().SelectedDeviceGuidText() != kJackDeviceId);
+  lblMidiJack->setVisible(!metronome_.Engine().HasMidi());
 }
 
 void TfrmOptions::ConnectMidiHandlers() {
