@@ -141,6 +141,8 @@ struct AlsaMidiPort::State {
 };
 
 std::unique_ptr<AlsaMidiPort> AlsaMidiPort::Open(const std::string& clientName) {
+  // Without the device, ALSA's library would say so on standard error.
+  if (access("/dev/snd/seq", R_OK | W_OK) != 0) return nullptr;
   auto s = std::make_unique<State>();
   if (snd_seq_open(&s->seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
     s->seq = nullptr;
