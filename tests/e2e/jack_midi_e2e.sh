@@ -24,7 +24,13 @@ work=$(mktemp -d)
 pids=()
 finish() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -s "$work/server.pid" ] && kill "$(cat "$work/server.pid")" 2>/dev/null
+  # The server last, after its clients; it does not always heed the first word.
+  if [ -s "$work/server.pid" ]; then
+    server=$(cat "$work/server.pid")
+    kill "$server" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$server" 2>/dev/null || break; sleep 0.05; done
+    kill -9 "$server" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap finish EXIT
