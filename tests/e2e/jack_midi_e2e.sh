@@ -11,7 +11,8 @@
 #    dither lets wander a few frames either side of the exact time.
 #  - In: a peer sends a clock at 96 BPM, each clock up to half a millisecond
 #    off its time, and Start; a player follows it (--midi-follow) and sends
-#    its clicks as notes back to it: every bar's accented note lies within a
+#    its clicks as notes to another (a loop through one client would be
+#    closed a period late): every bar's accented note lies within a
 #    millisecond of the master's bar, counted from its first clock after
 #    Start, and the player reports the tempo 96.00 (within 0.05).
 # A period the server ran without a client (an xrun, which a busy machine may
@@ -43,10 +44,12 @@ for name in slow fast; do
   "$peer" "rec_$name" $((seconds + 4)) > "$work/$name.rec" &
   peers+=($!)
 done
-"$peer" master $((seconds + 4)) 96 0.5 2 > "$work/follow.rec" &
+"$peer" master $((seconds + 4)) 96 0.5 2 > "$work/master.rec" &
+peers+=($!)
+"$peer" rec_follow $((seconds + 4)) > "$work/follow.rec" &
 peers+=($!)
 pids+=("${peers[@]}")
-for _ in $(seq 200); do [ "$(grep -c '^# ready' "$work"/*.rec | awk -F: '{s += $2} END {print s}')" = 3 ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ "$(grep -c '^# ready' "$work"/*.rec | awk -F: '{s += $2} END {print s}')" = 4 ] && break; sleep 0.05; done
 "$cli" play --device jack --no-connect --jack-name slow --midi-clock --midi-notes --midi-out rec_slow:record \
   --tempo 120 --seconds "$seconds" > /dev/null 2> "$work/slow.err" &
 players=($!)
@@ -54,7 +57,7 @@ players=($!)
   --tempo 137.3 --seconds "$seconds" > /dev/null 2> "$work/fast.err" &
 players+=($!)
 "$cli" play --device jack --no-connect --jack-name follow --midi-follow --midi-in master:clock_out --midi-notes \
-  --midi-out master:record --tempo 120 --seconds "$seconds" > /dev/null 2> "$work/follow.err" &
+  --midi-out rec_follow:record --tempo 120 --seconds "$seconds" > /dev/null 2> "$work/follow.err" &
 players+=($!)
 pids+=("${players[@]}")
 for p in "${players[@]}"; do wait "$p" || { cat "$work"/*.err; exit 1; }; done
@@ -112,7 +115,7 @@ for name, bpm in (("slow", 120.0), ("fast", 137.3)):
           f"each beat's note from its clock by a median of {statistics.median(apart)} and at most {max(apart)} frames")
 
 events, meta = read("follow")
-start = int(meta["start"])
+start = int(read("master")[1]["start"])
 bars = [t for t, b in events if b[0] == 0x99 and b[1] == 76]
 bar = 48000 * 60 / 96 * 4
 if len(bars) < (seconds - 4) * 96 / 60 / 4:
