@@ -98,13 +98,16 @@ void AudioEngine::SetMidiOut(bool clock, bool notes) {
 void AudioEngine::SetUi(EngineUi* ui) {
   ui_ = ui;
   source_.SetMidiListener(ui);
-  if (midiPort_) midiPort_->SetListener(ui);
+  SetMidiPort(midiPort_);
 }
 
 void AudioEngine::SetMidiPort(MidiPort* port) {
   midiPort_ = port;
-  if (port) port->SetListener(ui_);
-  source_.SetMidiPort(device_ && SelectedDeviceGuidText() != kJackDeviceId ? port : nullptr);
+  // JACK's device has MIDI of its own: the port is then not used, and its
+  // notes do not reach the window beside the device's (one sender each).
+  const bool used = port && !(device_ && SelectedDeviceGuidText() == kJackDeviceId);
+  if (port) port->SetListener(used ? ui_ : nullptr);
+  source_.SetMidiPort(device_ && used ? port : nullptr);
   if (device_) device_->Synchronize();  // a port taken away is no longer used
 }
 

@@ -123,7 +123,11 @@ QWidget* TfrmOptions::CreateMidiPage() {
   actions->setColumnStretch(1, 1);
   layout->addWidget(DialogGroup(tr("Pedals and controllers"), actions));
 
+  // Named for screen readers, as the other pages are by their tabs.
+  inner->setAccessibleName(tr("MIDI"));
   auto* scroll = Named(new QScrollArea, "scrMidi");
+  scroll->setAccessibleName(tr("MIDI"));
+  scroll->viewport()->setAccessibleName(tr("MIDI"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
