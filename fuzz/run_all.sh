@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-10000000}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(wave settings presets rtf meter midi)
+[ ${#targets[@]} -gt 0 ] || targets=(wave settings presets rtf meter midi songs)
 cmake --preset fuzz >/dev/null
 cmake --build build/fuzz -j "$(nproc)" >/dev/null
 status=0

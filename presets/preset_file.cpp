@@ -2,9 +2,8 @@
 
 #include <system_error>
 
-#include "base/aside_name.h"
 #include "base/atomic_file.h"
-#include "base/user_file.h"
+#include "base/parsed_file.h"
 #include "xml/xml_reader.h"
 #include "xml/xml_writer.h"
 
@@ -55,19 +54,13 @@ bool ParsePresetFile(std::string_view text, std::vector<Preset>* presets, std::s
 
 PresetFileLoad LoadPresetFile(const std::filesystem::path& path) {
   PresetFileLoad load;
-  FileRead read = ReadUserFile(path, kMaxPresetFileBytes);
-  if (read.status == FileRead::Status::Missing) return load;
-  if (read.Ok() && ParsePresetFile(read.bytes, &load.presets, &load.error)) {
-    load.status = PresetFileLoad::Status::Read;
-    return load;
-  }
-  load.status = PresetFileLoad::Status::Unreadable;
-  load.presets.clear();
-  if (!read.Ok()) {
-    load.error = "It " + read.error;  // not a file to move aside, or not ours
-    return load;
-  }
-  load.keptAs = MoveAside(path).string();
+  const ParsedFile file = LoadParsedFile(path, kMaxPresetFileBytes, [&load](std::string_view bytes, std::string* error) {
+    return ParsePresetFile(bytes, &load.presets, error);
+  });
+  if (file.status != ParsedFile::Status::Read) load.presets.clear();
+  load.status = static_cast<PresetFileLoad::Status>(file.status);
+  load.error = file.error;
+  load.keptAs = file.keptAs;
   return load;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The folders are the layers, and includes run only downwards:
 
-  core (base, settings, engine, wave, xml, presets, export, flasher,
+  core (base, settings, engine, wave, xml, presets, songs, export, flasher,
         metronome, meter, auxiliary): plain C++; includes only core headers,
         never Qt, SDL, X11 or anything of ui/ or platform/;
   platform/: the platform's services behind core interfaces; core and the
@@ -17,7 +17,8 @@ import re
 import sys
 import tempfile
 
-CORE = {"base", "settings", "engine", "wave", "xml", "presets", "export", "flasher", "metronome", "meter", "auxiliary"}
+CORE = {"base", "settings", "engine", "wave", "xml", "presets", "songs", "export", "flasher", "metronome", "meter",
+        "auxiliary"}
 FOREIGN = re.compile(r"^(Q[A-Za-z]*|Qt[A-Za-z]*/.*|SDL.*|xcb/.*|X11/.*|xkbcommon/.*|jack/.*|alsa/.*)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
