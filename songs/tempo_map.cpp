@@ -114,11 +114,13 @@ TempoMapRead ReadTempoMap(std::string_view text, std::string name) {
       try {
         r.song.sections.push_back(Section(words));
       } catch (const LineError& e) {
+        r.song.sections.clear();  // a map read in part is no song
         r.line = number;
         r.error = e.what;
         return r;
       }
       if (r.song.sections.size() > static_cast<size_t>(kMaxSections)) {
+        r.song.sections.clear();
         r.line = number;
         r.error = "a song has at most 999 sections";
         return r;
