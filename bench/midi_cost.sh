@@ -12,23 +12,15 @@ build=${1:-build/bench} seconds=${2:-60} peer=${3:-build/test/bin/jack_midi_peer
 cli=$(readlink -f "$build/bin/corvane-cli")
 work=$(mktemp -d)
 pids=()
+source tests/e2e/jack_server.sh
 finish() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  # The server last, after its clients; it does not always heed the first word.
-  if [ -s "$work/server.pid" ]; then
-    server=$(cat "$work/server.pid")
-    kill "$server" 2>/dev/null || true
-    for _ in $(seq 100); do kill -0 "$server" 2>/dev/null || break; sleep 0.05; done
-    kill -9 "$server" 2>/dev/null || true
-  fi
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  stop_jack_server  # after its clients
   rm -rf "$work"
 }
 trap finish EXIT
-export JACK_DEFAULT_SERVER="corvane-midi-bench-$$" JACK_NO_START_SERVER=1 SDL_AUDIODRIVER=dummy
-jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 > "$work/jackd.log" 2>&1 &
-echo $! > "$work/server.pid"
-for _ in $(seq 200); do jack_lsp > /dev/null 2>&1 && break; sleep 0.05; done
-jack_lsp > /dev/null 2>&1 || { echo "the dummy JACK server did not start:"; cat "$work/jackd.log"; exit 1; }
+export JACK_NO_START_SERVER=1 SDL_AUDIODRIVER=dummy
+start_jack_server "corvane-midi-bench-$$" 48000 256 "$work/jackd.log" || exit 1
 "$peer" master $((seconds + 10)) 137.3 0.5 1 > /dev/null &
 pids+=($!)
 "$peer" rec $((seconds + 10)) > /dev/null &

@@ -23,22 +23,15 @@ set -euo pipefail
 cli=$1 peer=$2 seconds=${3:-60}
 work=$(mktemp -d)
 pids=()
+source "$(dirname "$0")/jack_server.sh"
 finish() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  # The server last, after its clients; it does not always heed the first word.
-  if [ -s "$work/server.pid" ]; then
-    server=$(cat "$work/server.pid")
-    kill "$server" 2>/dev/null || true
-    for _ in $(seq 100); do kill -0 "$server" 2>/dev/null || break; sleep 0.05; done
-    kill -9 "$server" 2>/dev/null || true
-  fi
+  stop_jack_server  # after its clients
   rm -rf "$work"
 }
 trap finish EXIT
-export JACK_DEFAULT_SERVER="corvane-midi-$$" SDL_AUDIODRIVER=dummy LANG=C.UTF-8
-jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 1024 > "$work/jackd.log" 2>&1 &
-echo $! > "$work/server.pid"
-for _ in $(seq 200); do jack_lsp > /dev/null 2>&1 && break; sleep 0.05; done
+export SDL_AUDIODRIVER=dummy LANG=C.UTF-8
+start_jack_server "corvane-midi-$$" 48000 1024 "$work/jackd.log"
 peers=()
 for name in slow fast; do
   "$peer" "rec_$name" $((seconds + 4)) > "$work/$name.rec" &

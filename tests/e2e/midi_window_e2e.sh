@@ -14,17 +14,10 @@ mkdir -p "$SHOTS"
 source "$(dirname "$0")/e2e_common.sh"
 write_settings '"AudioDev"="jack"' '"MidiFollow"=dword:00000001' '"MidiNotesOut"=dword:00000001' \
   '"JackConnect"=dword:00000000'
-export JACK_DEFAULT_SERVER="corvane-midi-window-$$" SDL_AUDIODRIVER=dummy
-jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 512 > "$work/jackd.log" 2>&1 &
-server=$!
-end_server() {
-  kill "$server" 2>/dev/null || true
-  for _ in $(seq 100); do kill -0 "$server" 2>/dev/null || break; sleep 0.05; done
-  kill -9 "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap end_server EXIT
-for _ in $(seq 200); do jack_lsp > /dev/null 2>&1 && break; sleep 0.05; done
+export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/jack_server.sh"
+trap 'stop_jack_server; rm -rf "$work"' EXIT
+start_jack_server "corvane-midi-window-$$" 48000 512 "$work/jackd.log"
 
 cat > "$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash

@@ -13,6 +13,7 @@
 #include "metronome/metronome.h"
 #include "settings/settings_store.h"
 #include "test_support.h"
+#include "unit/midi_test_support.h"
 
 namespace corvane {
 namespace {
@@ -317,12 +318,7 @@ TEST_F(MetronomeTest, StoredOptionsActAtStartAndAreWrittenAtTheEnd) {
   EXPECT_FALSE(engine->OutputReady());  // the engine has stopped and let its device go
 }
 
-MidiMessage Midi(uint8_t status, uint8_t number, uint8_t value) {
-  MidiMessage m;
-  m.size = 3;
-  m.bytes = {status, number, value};
-  return m;
-}
+MidiMessage Midi(uint8_t status, uint8_t number, uint8_t value) { return testing::Midi({status, number, value}); }
 
 // A note and a pedal's controller are learned and then start, stop and tap;
 // a learned message leaves the action it drove before; a controller acts

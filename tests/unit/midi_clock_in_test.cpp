@@ -14,7 +14,7 @@
 #include "engine/engine_ui.h"
 #include "engine/virtual_audio.h"
 #include "settings/settings_store.h"
-#include "test_support.h"
+#include "unit/midi_test_support.h"
 
 namespace corvane {
 namespace {
@@ -38,24 +38,14 @@ class FollowUi : public EngineUi {
   std::vector<MidiMessage> channel;
 };
 
-MidiMessage Message(std::initializer_list<uint8_t> bytes) {
-  MidiMessage m;
-  m.size = static_cast<uint8_t>(bytes.size());
-  std::copy(bytes.begin(), bytes.end(), m.bytes.begin());
-  return m;
-}
+using testing::Midi;
 
-class MidiClockInTest : public testing::EngineTest {
+class MidiClockInTest : public testing::MidiEngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    store.WriteInt("MasterVol", 0);
-    engine.EngineStartup(store);
-    auto click = WriteFile("click.wav", testing::RiffBuilder::PcmFile(std::vector<int16_t>(300, 8000)));
-    engine.Sounds().Load(SoundSlot::Sound1, click, false);
-    engine.Sounds().Load(SoundSlot::Sound2, click, false);
+    StartWithClick(engine, store);
     engine.Settings().BPM = 120;
-    engine.Settings().SetMeter("Xxxx");
     engine.FollowMidiClock(true);
     engine.SetMidiOut(false, true);
     Device().hasMidi = true;
@@ -73,12 +63,12 @@ class MidiClockInTest : public testing::EngineTest {
     const auto clocks = static_cast<int>(std::lround(beats * 24));
     for (int k = 0; k < clocks; ++k) {
       const double at = from + k * spacing + (jitterMs > 0 ? jitter(random) * kRate / 1000 : 0);
-      Device().Receive(static_cast<uint64_t>(std::llround(std::max(at, 0.0))), Message({0xF8}));
+      Device().Receive(static_cast<uint64_t>(std::llround(std::max(at, 0.0))), Midi({0xF8}));
     }
     return from + clocks * spacing;
   }
   void Send(double frame, std::initializer_list<uint8_t> bytes) {
-    Device().Receive(static_cast<uint64_t>(std::llround(frame)), Message(bytes));
+    Device().Receive(static_cast<uint64_t>(std::llround(frame)), Midi(bytes));
   }
   // The device's periods up to a frame.
   void PullUntil(double frame) {

@@ -11,21 +11,16 @@
 #include "engine/audio_engine.h"
 #include "engine/virtual_audio.h"
 #include "settings/settings_store.h"
-#include "test_support.h"
+#include "unit/midi_test_support.h"
 
 namespace corvane {
 namespace {
 
-class MidiOutTest : public testing::EngineTest {
+class MidiOutTest : public testing::MidiEngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    store.WriteInt("MasterVol", 0);
-    engine.EngineStartup(store);
-    auto click = WriteFile("click.wav", testing::RiffBuilder::PcmFile(std::vector<int16_t>(300, 8000)));
-    engine.Sounds().Load(SoundSlot::Sound1, click, false);
-    engine.Sounds().Load(SoundSlot::Sound2, click, false);
-    engine.Settings().SetMeter("Xxxx");
+    StartWithClick(engine, store);
     engine.SetMidiOut(true, true);
   }
   VirtualAudioDevice& Device() { return *backend.Device(); }

@@ -13,7 +13,7 @@
 #include "engine/engine_ui.h"
 #include "engine/virtual_audio.h"
 #include "settings/settings_store.h"
-#include "test_support.h"
+#include "unit/midi_test_support.h"
 
 namespace corvane {
 namespace {
@@ -31,24 +31,14 @@ struct HeardBeats : EngineUi {
   std::vector<MidiMessage> channel;
 };
 
-MidiMessage Message(std::initializer_list<uint8_t> bytes) {
-  MidiMessage m;
-  m.size = static_cast<uint8_t>(bytes.size());
-  std::copy(bytes.begin(), bytes.end(), m.bytes.begin());
-  return m;
-}
+using testing::Midi;
 
-class MidiPortTest : public testing::EngineTest {
+class MidiPortTest : public testing::MidiEngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    store.WriteInt("MasterVol", 0);
     engine.SetMidiPort(&port);
-    engine.EngineStartup(store);
-    auto click = WriteFile("click.wav", testing::RiffBuilder::PcmFile(std::vector<int16_t>(300, 8000)));
-    engine.Sounds().Load(SoundSlot::Sound1, click, false);
-    engine.Sounds().Load(SoundSlot::Sound2, click, false);
-    engine.Settings().SetMeter("Xxxx");
+    StartWithClick(engine, store);
   }
   void TearDown() override {
     engine.FollowMidiClock(false);
@@ -120,11 +110,11 @@ TEST_F(MidiPortTest, AnArrivingClockIsFollowed) {
   const double spacing = 60e9 / 100 / 24;
   const int64_t first = kBaseNs + 200'000'000;
   const int64_t start = first + std::llround(72 * spacing);
-  std::vector<std::pair<MidiMessage, int64_t>> master{{Message({0xB0, 64, 127}), first}};
+  std::vector<std::pair<MidiMessage, int64_t>> master{{Midi({0xB0, 64, 127}), first}};
   for (int k = 0; k < 24 * 20; ++k) {
     const int64_t at = first + std::llround(k * spacing);
-    if (k == 72) master.emplace_back(Message({0xFA}), at - 1000);
-    master.emplace_back(Message({0xF8}), at);
+    if (k == 72) master.emplace_back(Midi({0xFA}), at - 1000);
+    master.emplace_back(Midi({0xF8}), at);
   }
   // Each arrives before the period heard from then on is rendered.
   size_t next = 0;
