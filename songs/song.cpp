@@ -22,12 +22,6 @@ double SongSection::TempoAt(int bar, int beat) const {
   return bpm + (endBpm - bpm) * static_cast<double>(step) / steps;
 }
 
-int Song::Bars() const {
-  int bars = 0;
-  for (const SongSection& s : sections) bars += s.bars;
-  return bars;
-}
-
 std::optional<std::string> SectionProblem(const SongSection& s) {
   if (s.bars < 1 || s.bars > kMaxSectionBars) return "a section has 1 to 9999 bars";
   for (const double t : {s.bpm, s.endBpm})

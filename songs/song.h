@@ -34,8 +34,6 @@ struct Song {
   int countInBars = 0;  // 0..2, at the first section's tempo and meter
   std::vector<SongSection> sections;
   bool operator==(const Song&) const = default;
-
-  int Bars() const;  // the sections', without the count-in
 };
 
 struct SetList {
