@@ -20,8 +20,15 @@ binary=$1
 shift
 work=$(mktemp -d)
 finish() {
-  [ -s "$work/server.pid" ] && kill "$(cat "$work/server.pid")" 2>/dev/null || true
-  rm -rf "$work"
+  if [ -s "$work/server.pid" ]; then
+    # The server writes into its folder while it ends: wait for it first.
+    local pid
+    pid=$(cat "$work/server.pid")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work" 2>/dev/null || true
 }
 trap finish EXIT
 mkdir -p "$work/run/pulse" "$work/home"
