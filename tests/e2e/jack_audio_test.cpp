@@ -60,12 +60,15 @@ class Recorder {
     if (!client_) return;
     port_ = jack_port_register(client_, "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
     jack_set_process_callback(client_, &Process, this);
+    jack_set_xrun_callback(client_, &OnXrun, this);
     jack_activate(client_);
   }
   ~Recorder() {
     if (client_) jack_client_close(client_);
   }
   bool Ok() const { return client_ && port_; }
+  // The server's missed cycles since the recorder opened.
+  unsigned Xruns() const { return xruns_.load(); }
   uint32_t Rate() const { return jack_get_sample_rate(client_); }
   uint32_t Period() const { return jack_get_buffer_size(client_); }
   // Whether a port of that name is there.
@@ -112,8 +115,14 @@ class Recorder {
     return 0;
   }
 
+  static int OnXrun(void* arg) {
+    static_cast<Recorder*>(arg)->xruns_.fetch_add(1, std::memory_order_relaxed);
+    return 0;
+  }
+
   jack_client_t* client_ = nullptr;
   jack_port_t* port_ = nullptr;
+  std::atomic<unsigned> xruns_{0};
   std::vector<float> samples_;
   std::atomic<size_t> count_{0};
   struct Cycle {
@@ -145,6 +154,58 @@ long Find(const std::vector<int>& recorded, const std::vector<int16_t>& rendered
     if (i == 4000) return static_cast<long>(at);
   }
   return -1;
+}
+
+// How the recording from `at` carries the render, period by period (the
+// recorder's cycles start at multiples of `period`). A missed cycle may drop,
+// repeat or silence a period of ours or of the recorder's: the walk then
+// finds the render again on the next period that sounds, whole periods
+// earlier or later, and counts a break; everywhere else a period must be
+// the render's next samples exactly.
+struct Walk {
+  unsigned breaks = 0;
+  size_t compared = 0;  // samples found equal to the render's
+  bool lost = false;    // the render was not found again after a break
+};
+
+Walk WalkPeriods(const std::vector<int>& recorded, const std::vector<int16_t>& rendered, size_t at, size_t period) {
+  Walk walk;
+  const auto same = [&](size_t r, long p) {
+    return p >= 0 && static_cast<size_t>(p) + period <= rendered.size() &&
+           std::equal(recorded.begin() + static_cast<long>(r), recorded.begin() + static_cast<long>(r + period),
+                      rendered.begin() + p);
+  };
+  const auto silent = [&](size_t r) {
+    return std::all_of(recorded.begin() + static_cast<long>(r), recorded.begin() + static_cast<long>(r + period),
+                       [](int v) { return v == 0; });
+  };
+  size_t r = (at + period - 1) / period * period;  // the first whole period of the recorder's
+  long p = static_cast<long>(r - at);              // where the render should be there
+  while (r + period <= recorded.size() && static_cast<size_t>(p) + period <= rendered.size()) {
+    if (same(r, p)) {
+      walk.compared += period;
+      r += period, p += static_cast<long>(period);
+      continue;
+    }
+    ++walk.breaks;
+    const long step = static_cast<long>(period);
+    bool found = false;
+    for (size_t ahead = 0; ahead < 16 && r + period <= recorded.size(); ++ahead) {
+      if (!silent(r))
+        for (long shift = -8; shift <= 8 && !found; ++shift)
+          if (same(r, p + shift * step)) {
+            p += shift * step;
+            found = true;
+          }
+      if (found) break;
+      r += period, p += step;
+    }
+    if (!found) {
+      walk.lost = r + period <= recorded.size() && static_cast<size_t>(p) + period <= rendered.size();
+      break;
+    }
+  }
+  return walk;
 }
 
 class JackOutput : public ::testing::Test {
@@ -194,9 +255,13 @@ TEST_F(JackOutput, ThePortCarriesTheRenderAtTheServersRate) {
     const long at = Find(recorded, rendered);
     ASSERT_GE(at, 0) << "the render's start is not in the recording";
     ASSERT_GE(recorded.size(), at + rendered.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < rendered.size(); ++i) differing += recorded[at + i] != rendered[i];
-    EXPECT_EQ(differing, 0u);
+    // Without a missed cycle the recording is the render, sample for sample;
+    // each missed cycle (reported to us or to the recorder) may break it once.
+    const Walk walk = WalkPeriods(recorded, rendered, static_cast<size_t>(at), c.period);
+    const unsigned missed = std::max(xruns, recorder.Xruns());
+    EXPECT_FALSE(walk.lost) << listed.output;
+    EXPECT_LE(walk.breaks, missed) << listed.output;
+    EXPECT_GE(walk.compared + c.period * (2 + 16 * walk.breaks), rendered.size()) << listed.output;
   }
 }
 
