@@ -15,6 +15,7 @@
 #include "export/export_job.h"
 #include "export/export_length.h"
 #include "export/lame_encoder.h"
+#include "export/wav_writer.h"
 
 namespace corvane::cli {
 
@@ -71,8 +72,9 @@ int Export(ArgReader& args) {
   if (output.empty()) throw UsageError("export needs -o OUT.wav or OUT.mp3");
   if (setup.fadeout) throw UsageError("export plays no fade-out; leave out --fadeout");
   if (!setup.notifications.empty()) throw UsageError("export writes no notifications; use render");
-  if (int(loop) + int(bars.has_value()) + int(setup.Length(rate).has_value()) != 1)
-    throw UsageError("give one length: --loop, --bars N, or --seconds S (--samples N)");
+  const bool song = !setup.songFile.empty();
+  if (int(loop) + int(bars.has_value()) + int(setup.Length(rate).has_value()) + int(song) != 1)
+    throw UsageError("give one length: --loop, --bars N, --seconds S (--samples N), or --song FILE");
   const ExportFormat exportFormat = OutputFormat(output, format, {"wav", "mp3"}) == "mp3" ? ExportFormat::Mp3 : ExportFormat::Wav;
   if (loop && exportFormat == ExportFormat::Mp3) throw UsageError("--loop makes a loopable WAV file; MP3 has no loop");
   if (rate > 48000 && exportFormat == ExportFormat::Mp3) throw UsageError("MP3 holds at most 48000 samples a second");
@@ -91,6 +93,11 @@ int Export(ArgReader& args) {
   request.rate = rate;
   if (const auto samples = setup.Length(rate))
     request.bytes = 2 * *samples;
+  else if (song) {
+    const uint64_t samples = setup.SongSamples(engine, rate, kMaxWavDataBytes / 2 + 1);
+    if (samples > kMaxWavDataBytes / 2) throw UsageError("the song lasts longer than an export may (a WAV file's 4 GB)");
+    request.bytes = 2 * samples;
+  }
   else
     request.bytes = ExportBytes(loop ? ExportLength::OneBar : ExportLength::Bars, bar, bars.value_or(1), 0,
                                 engine.Settings().Practice.Load().get(), rate);

@@ -34,7 +34,13 @@ constexpr const char* kRhythmOptions =
     "                         (default: hold the target)\n"
     "  --gap PLAY:MUTE        play PLAY bars, then mute MUTE bars, 1 to 99 each\n"
     "  --mute-chance P        mute each beat with chance P, 0 to 1 (repeats with --seed)\n"
-    "  --count-in BARS        0 to 2 bars of accents before the rhythm\n";
+    "  --count-in BARS        0 to 2 bars of accents before the rhythm (or the song)\n"
+    "\n"
+    "Songs (instead of the tempo and rhythm above):\n"
+    "  --song FILE            play a song to its end: a songs file of the metronome's\n"
+    "                         (zksongs.xml) or a tempo map, one section a line:\n"
+    "                         [LABEL:] BARS [BEATS/TYPE] TEMPO[-END] [PATTERN] [VOLUME]\n"
+    "  --name SONG            the song of a songs file that holds several\n";
 
 constexpr const char* kLengthOptions =
     "  --seconds S            length in seconds, 0 to 48000\n"
@@ -75,7 +81,7 @@ std::string CommandHelp(std::string_view command) {
                "  -o, --output FILE      the WAV file to write (required)\n"
                "  --format wav           write WAV whatever the file's name ends in\n") +
            kLengthOptions +
-           "                         (default 10 seconds)\n"
+           "                         (default 10 seconds; a song to its end)\n"
            "  --fadeout              fade out as the metronome's automatic fade-out does;\n"
            "                         the file ends with the fade\n"
            "  --block N              samples rendered at a time, 1 to 1048576 (default 8192)\n"
@@ -83,7 +89,7 @@ std::string CommandHelp(std::string_view command) {
            kRhythmOptions + kCommonOptions;
   if (command == "export")
     return std::string(
-               "usage: corvane-cli export -o OUT.wav|OUT.mp3 (--loop | --bars N | --seconds S) [OPTIONS]\n"
+               "usage: corvane-cli export -o OUT.wav|OUT.mp3 (--loop | --bars N | --seconds S | --song FILE) [OPTIONS]\n"
                "Exports as the Export dialog does.\n"
                "\n"
                "  -o, --output FILE      the file to write (required)\n"

@@ -71,6 +71,8 @@ int Render(ArgReader& args) {
   const std::unique_ptr<OutputFile> file = OpenCommandLineOutput(output, &error);
   if (!file) return CannotWrite(output, error);
   uint64_t samples = setup.Length(rate).value_or(10 * rate);
+  // A song without a length given plays to its end.
+  if (!setup.songFile.empty() && !setup.Length(rate)) samples = setup.SongSamples(engine, rate, kMaxRenderBytes / 2 + 1);
   if (2 * samples > kMaxRenderBytes)
     throw UsageError("that is too long for a WAV file at " + std::to_string(rate) + " samples a second");
   if (setup.fadeout && !file->Seekable()) {

@@ -7,8 +7,10 @@
 
 #include "engine/audio_engine.h"
 #include "engine/meter.h"
+#include "engine/offline_render.h"
 #include "engine/random.h"
 #include "base/app_paths.h"
+#include "songs/song_source.h"
 
 namespace corvane::cli {
 
@@ -112,6 +114,11 @@ bool RenderSetup::Take(const std::string& o, ArgReader& args) {
     const long long bars = ParseInteger(o, args.Value(o));
     if (bars < 0 || bars > practice_limits::kMaxCountIn) throw UsageError("--count-in must lie between 0 and 2");
     practice.countInBars = static_cast<int>(bars);
+    countInGiven = true;
+  } else if (o == "--song") {
+    songFile = args.Value(o);
+  } else if (o == "--name") {
+    songName = args.Value(o);
   } else if (o == "--notifications") {
     notifications = args.Value(o);
   } else {
@@ -143,10 +150,27 @@ void RenderSetup::ApplyToEngine(AudioEngine& engine) {
   LoadOrFail(engine.Sounds(), SoundSlot::Sound1, sound1, defaults::Sound1File, boost);
   LoadOrFail(engine.Sounds(), SoundSlot::Sound2, sound2, defaults::Sound2File, boost);
   LoadOrFail(engine.Sounds(), SoundSlot::Bell, bellFile, defaults::BellFile, boost);
+  if (!songName.empty() && songFile.empty()) throw UsageError("--name picks a song of --song FILE");
+  if (!songFile.empty()) {
+    if (practice.trainer.on) throw UsageError("a song sets its own tempo; leave out --ramp");
+    SongFromFile read = ReadSongFrom(songFile, songName);
+    if (!read.ok) throw UsageError("--song: " + songFile + " " + read.error);
+    // --count-in replaces the song's own.
+    if (countInGiven) read.song.countInBars = practice.countInBars;
+    s.Song.Set(SongPlay{std::move(read.song), 0});
+  }
   seedUsed = seed ? *seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Reseed();
 }
 
 void RenderSetup::Reseed() const { RandSeed(seedUsed); }
+
+uint64_t RenderSetup::SongSamples(AudioEngine& engine, uint32_t rate, uint64_t limit) const {
+  OfflineRender dry(engine.Settings(), engine.Sounds(), rate);
+  dry.SetKeepEvents(false);
+  const uint64_t samples = RenderOffline(dry, limit, block, [](std::span<const int16_t>) { return true; });
+  Reseed();
+  return samples;
+}
 
 }  // namespace corvane::cli

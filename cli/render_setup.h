@@ -32,6 +32,8 @@ struct RenderSetup {
   bool rampRestart = false;
   std::optional<int> formulaDivisor;  // the divisor of a meter given as a formula
   bool divisorGiven = false;
+  bool countInGiven = false;
+  std::string songFile, songName;  // a song to play instead of the rhythm
 
   // The length given, in samples at `rate`.
   std::optional<uint64_t> Length(uint32_t rate) const {
@@ -48,6 +50,9 @@ struct RenderSetup {
   void ApplyToEngine(AudioEngine& engine);
   // The dither starts again as ApplyToEngine started it.
   void Reseed() const;
+  // The samples from the song's start to its last bar's end, found by a
+  // rendering that is thrown away; the dither then starts again.
+  uint64_t SongSamples(AudioEngine& engine, uint32_t rate, uint64_t limit) const;
   uint32_t seedUsed = 0;
 };
 

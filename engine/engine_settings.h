@@ -8,6 +8,7 @@
 #include "engine/engine_limits.h"
 #include "engine/practice.h"
 #include "engine/snapshot.h"
+#include "engine/song_play.h"
 
 namespace corvane {
 
@@ -72,6 +73,8 @@ struct EngineSettings {
   std::atomic<double> BPMSpan{defaults::MaxBPM - defaults::MinBPM};
   std::atomic<int> BufferSize{defaults::BufferSize};
   Published<PracticeSettings> Practice{domain};
+  // The song the next playback plays; one without sections plays the rhythm.
+  Published<SongPlay> Song{domain};
 
   void ResetToDefaults();
 

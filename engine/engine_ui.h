@@ -8,6 +8,7 @@
 
 namespace corvane {
 
+struct BarPlace;
 struct MidiMessage;
 
 // One beat notification as the display and the flasher receive it.
@@ -30,6 +31,9 @@ class EngineUi {
   // The tempo trainer's tempo, heard from heardNs on (in order with the
   // beats: a new tempo comes before the beat that starts it).
   virtual void TrainerTempo(double /*bpm*/, int64_t /*heardNs*/) {}
+  // A bar begins, heard at heardNs (in order with the beats: before its
+  // first cell's).
+  virtual void BarShown(const BarPlace& /*place*/, int64_t /*heardNs*/) {}
   // The automatic fade-out ends the playback numbered serial (see
   // AudioEngine::PlaybackSerial) at heardNs: show the stopped picture then,
   // unless a newer playback has started since.

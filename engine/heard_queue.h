@@ -6,22 +6,27 @@
 #include <optional>
 
 #include "engine/engine_ui.h"
+#include "engine/song_play.h"
 #include "engine/spsc_queue.h"
 
 namespace corvane {
 
 struct HeardEvent {
-  enum class Kind : uint8_t { Beat, Tempo, Ended, Rolled };
+  enum class Kind : uint8_t { Beat, Tempo, Ended, Rolled, Bar };
   Kind kind = Kind::Beat;
   ShownBeatEvent beat;  // a beat
   double bpm = 0;       // a trainer tempo
   uint32_t serial = 0;  // the playback a fade-out ended; 1 when a transport rolled, 0 when it stopped
   int64_t heardNs = 0;
+  BarPlace bar;  // a bar
 
-  static HeardEvent OfBeat(const ShownBeatEvent& beat) { return {Kind::Beat, beat, 0, 0, beat.heardNs}; }
-  static HeardEvent OfTempo(double bpm, int64_t heardNs) { return {Kind::Tempo, {}, bpm, 0, heardNs}; }
-  static HeardEvent OfEnd(uint32_t serial, int64_t heardNs) { return {Kind::Ended, {}, 0, serial, heardNs}; }
-  static HeardEvent OfRoll(bool rolling, int64_t heardNs) { return {Kind::Rolled, {}, 0, rolling ? 1u : 0u, heardNs}; }
+  static HeardEvent OfBeat(const ShownBeatEvent& beat) { return {Kind::Beat, beat, 0, 0, beat.heardNs, {}}; }
+  static HeardEvent OfTempo(double bpm, int64_t heardNs) { return {Kind::Tempo, {}, bpm, 0, heardNs, {}}; }
+  static HeardEvent OfEnd(uint32_t serial, int64_t heardNs) { return {Kind::Ended, {}, 0, serial, heardNs, {}}; }
+  static HeardEvent OfRoll(bool rolling, int64_t heardNs) {
+    return {Kind::Rolled, {}, 0, rolling ? 1u : 0u, heardNs, {}};
+  }
+  static HeardEvent OfBar(const BarPlace& bar, int64_t heardNs) { return {Kind::Bar, {}, 0, 0, heardNs, bar}; }
 };
 
 class HeardQueue {

@@ -36,7 +36,13 @@ uint64_t RenderOffline(OfflineRender& render, uint64_t total, uint32_t block,
   const uint64_t start = render.Rendered();
   while (render.Rendered() - start < total) {
     const auto n = static_cast<uint32_t>(std::min<uint64_t>(buffer.size(), total - (render.Rendered() - start)));
+    const uint64_t before = render.Rendered();
     render.Next(buffer.data(), n);
+    if (const auto end = render.SongEnd()) {
+      const auto kept = static_cast<size_t>(std::clamp<uint64_t>(*end, before, before + n) - before);
+      sink(std::span<const int16_t>(buffer.data(), kept));
+      return std::max(*end, start) - start;
+    }
     if (!sink(std::span<const int16_t>(buffer.data(), n))) break;
     if (render.FadeoutFinished()) break;
   }

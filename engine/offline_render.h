@@ -6,6 +6,7 @@
 // other or from live playback.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,12 +46,15 @@ class OfflineRender : public RenderListener {
 
   uint64_t Rendered() const { return rendered_; }
   bool FadeoutFinished() const { return position_.fadeoutEnded; }
+  // Where a song's last bar ended, counted from the start, once it has.
+  std::optional<uint64_t> SongEnd() const { return songEnd_; }
   const std::vector<BeatEvent>& Events() const { return events_; }
   std::vector<BeatEvent> TakeEvents();
 
  private:
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;
   void FadeoutEnded() override {}
+  void SongEnded(uint32_t sampleInBlock) override { songEnd_ = rendered_ + sampleInBlock; }
 
   std::function<RenderInputs()> inputs_;
   RenderPosition position_;
@@ -59,12 +63,13 @@ class OfflineRender : public RenderListener {
   bool keepEvents_ = true;
   bool practiceAllowed_ = true;
   std::vector<BeatEvent> events_;
+  std::optional<uint64_t> songEnd_;
 };
 
 // Renders total samples in blocks of block samples, handing each to sink.
-// Ends early when sink returns false (cancelled, or its write failed) or when
-// the fade-out has run out (its block is the last). Returns the samples
-// rendered.
+// Ends early when sink returns false (cancelled, or its write failed), when
+// the fade-out has run out (its block is the last) or when a song has ended
+// (at its last bar's end). Returns the samples rendered.
 uint64_t RenderOffline(OfflineRender& render, uint64_t total, uint32_t block,
                        const std::function<bool(std::span<const int16_t>)>& sink);
 

@@ -13,6 +13,8 @@ RenderInputs PlaybackRenderer::TakeInputs() const {
     inputs.BPM = followedTempo_;
     inputs.Practice = nullptr;
   }
+  // A transport's grid is one tempo and one rhythm: no song on it.
+  if (onTransport_) inputs.Song = nullptr;
   return inputs;
 }
 
@@ -22,12 +24,24 @@ void PlaybackRenderer::RenderBlock(int16_t* out, uint32_t count) {
   const RenderInputs inputs = TakeInputs();
   showMuted_ = !inputs.Practice || inputs.Practice->showMuted;
   rate_ = inputs.rate;
-  blockBpm_ = inputs.BPM;
-  blockDivisor_ = inputs.BeatDivisor;
-  // The bell rings on bars of more than one accented cell, as the mix has it.
-  const size_t lastAccent = inputs.Meter ? inputs.Meter->rfind('X') : std::string::npos;
-  blockBell_ = inputs.BellOnFirst && lastAccent != std::string::npos && lastAccent > 0;
+  // The trainer and a song set the tempo, a song the rhythm, as they go
+  // (TempoChanged, BarBegan).
+  const bool tempoOwned = (inputs.Trainer() || position.inSong) && position.trainerAnnounced > 0;
+  blockBpm_ = tempoOwned ? position.trainerAnnounced : inputs.BPM;
+  if (!position.inSong) {
+    blockDivisor_ = inputs.BeatDivisor;
+    // The bell rings on bars of more than one accented cell, as the mix has it.
+    const size_t lastAccent = inputs.Meter ? inputs.Meter->rfind('X') : std::string::npos;
+    blockBell_ = inputs.BellOnFirst && lastAccent != std::string::npos && lastAccent > 0;
+  }
   MixBlock(position, inputs, out, count, this, inputs.AutoFadeout && !onTransport_);
+}
+
+void PlaybackRenderer::TempoChanged(uint32_t /*sampleInBlock*/, double bpm) { blockBpm_ = bpm; }
+
+void PlaybackRenderer::BarBegan(uint32_t /*sampleInBlock*/, const BarPlace& /*place*/, int divisor, bool bell) {
+  blockDivisor_ = divisor;
+  blockBell_ = bell;
 }
 
 }  // namespace corvane

@@ -30,6 +30,9 @@ class PlaybackRenderer : public RenderListener {
 
  protected:
   void FadeoutEnded() override {}
+  // The tempo, divisor and bell the MIDI clock and notes follow.
+  void TempoChanged(uint32_t sampleInBlock, double bpm) override;
+  void BarBegan(uint32_t sampleInBlock, const BarPlace& place, int divisor, bool bell) override;
 
   EngineSettings& settings_;
   SoundBank& sounds_;

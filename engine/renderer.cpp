@@ -61,6 +61,7 @@ RenderInputs RenderInputs::Take(const EngineSettings& s, const SoundBank& sounds
   in.BellOnFirst = s.BellOnFirst.load(std::memory_order_relaxed);
   in.AutoFadeout = s.AutoFadeout.load(std::memory_order_relaxed);
   in.Practice = s.Practice.Load();
+  if (std::shared_ptr<const SongPlay> song = s.Song.Load(); song->Playable()) in.Song = std::move(song);
   in.rate = rate;
   return in;
 }
@@ -125,6 +126,61 @@ inline unsigned char SoundingSymbol(const RenderPosition& p, unsigned char symbo
   return p.countInLeft > 0 ? 'X' : p.cellMuted ? 0 : symbol;
 }
 
+// The section a song's playback stands in, or none past its end.
+const SongSection* SectionOf(const RenderPosition& p, const SongPlay& song) {
+  return p.songSection < song.song.sections.size() ? &song.song.sections[p.songSection] : nullptr;
+}
+
+// A song's bar has begun after one of its own: the next bar of its section
+// or the next section's first. False past the song's last bar.
+bool NextSongBar(RenderPosition& p, const SongPlay& song) {
+  const SongSection* section = SectionOf(p, song);
+  if (!section) return false;
+  if (++p.songBar >= static_cast<uint32_t>(section->bars)) {
+    p.songBar = 0;
+    ++p.songSection;
+  }
+  return SectionOf(p, song) != nullptr;
+}
+
+// A song's tempo at the current cell: the count-in at its section's start
+// tempo, then the section's tempo for the bar and beat.
+double SongTempo(const RenderPosition& p, const SongSection& section, int divisor) {
+  if (p.countInLeft > 0) return section.bpm;
+  return section.TempoAt(static_cast<int>(p.songBar), (p.CellIndex - 1) / divisor);
+}
+
+// What the display shows of the bar the position stands at.
+BarPlace PlaceOf(const RenderPosition& p, const SongPlay* song) {
+  BarPlace place;
+  place.bar = p.countInLeft > 0 ? 0 : p.bar;
+  if (const SongSection* section = song ? SectionOf(p, *song) : nullptr) {
+    place.section = static_cast<int32_t>(p.songSection);
+    place.barInSection = p.countInLeft > 0 ? 0 : p.songBar + 1;
+    place.barsInSection = static_cast<uint32_t>(section->bars);
+  }
+  return place;
+}
+
+// The rhythm a bar is played in: the live one, or a song section's.
+struct BarRhythm {
+  const std::string* meter;
+  const std::string* subbeats;
+  int divisor;
+  double volume;  // of the whole bar
+  bool bell;      // the bell rings on its first cell
+
+  BarRhythm(const RenderInputs& in, const SongSection* section) {
+    static const std::string kNone;
+    meter = section ? &section->meter : in.Meter ? in.Meter.get() : &kNone;
+    subbeats = section ? &section->subbeats : in.Subbeats ? in.Subbeats.get() : &kNone;
+    divisor = std::max(section ? section->divisor : in.BeatDivisor, 1);
+    volume = section ? section->volume : 1;
+    const size_t lastAccent = meter->rfind('X');
+    bell = in.BellOnFirst && lastAccent != std::string::npos && lastAccent > 0;
+  }
+};
+
 }  // namespace
 
 void SeekToCell(RenderPosition& p, const RenderInputs& in, const TrainerStretch& stretch, uint64_t k) {
@@ -139,6 +195,7 @@ void SeekToCell(RenderPosition& p, const RenderInputs& in, const TrainerStretch&
   p.dither = dither;
   p.ditherStarted = p.started = p.onGrid = true;
   p.gridCell = k;
+  p.bar = static_cast<uint32_t>(std::min<uint64_t>(k / M + 1, UINT32_MAX));
   p.CellIndex = static_cast<int16_t>(k % M + 1);
   // The bell has sounded through every sounding sample since the bar's first cell.
   p.playedbar = static_cast<uint32_t>(std::min<uint64_t>((k % M) * g.L, UINT32_MAX));
@@ -173,28 +230,51 @@ void SeekToCell(RenderPosition& p, const RenderInputs& in, const TrainerStretch&
 
 void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t count,
               RenderListener* listener, bool applyFadeout) {
+  if (!p.started && in.Song && in.Song->Playable() && !p.onGrid) {
+    p.inSong = true;
+    p.songSection = static_cast<uint32_t>(in.Song->firstSection);
+  }
+  // A song taken away while it plays leaves the rhythm playing; one
+  // changed so that the playback stands past its end has ended.
+  const SongPlay* song = p.inSong && in.Song ? in.Song.get() : nullptr;
+  const SongSection* section = song ? SectionOf(p, *song) : nullptr;
+  if (song && !section && !p.songEnded) {
+    p.songEnded = true;
+    if (listener) listener->SongEnded(0);
+  }
+  if (p.songEnded) {
+    std::fill(out, out + count, int16_t{0});
+    return;
+  }
   const PracticeSettings* practice = in.Practice && in.Practice->Active() ? in.Practice.get() : nullptr;
+  // A song sets the tempo and has its own count-in; the gap and the mute
+  // play on top of it.
+  PracticeSettings withSong;
+  if (song) {
+    withSong = in.Practice ? *in.Practice : PracticeSettings{};
+    withSong.trainer.on = false;
+    withSong.countInBars = song->song.countInBars;
+    practice = &withSong;
+  }
   const bool trainer = practice && practice->trainer.on;
   if (!practice) {
     // Tools switched off while playing: the pattern plays on as it is.
     p.countInLeft = 0;
     p.cellMuted = p.subbeatQuiet = false;
   }
-  const int D = in.BeatDivisor < 1 ? 1 : in.BeatDivisor;
-  double bpm = trainer ? TrainerTempo(practice->trainer, p.trainer.steps) : in.BPM;
+  if (!p.started && practice) p.countInLeft = static_cast<uint8_t>(practice->countInBars);
+  BarRhythm rhythm(in, section);
+  int D = rhythm.divisor;
+  double bpm = section ? SongTempo(p, *section, D) : trainer ? TrainerTempo(practice->trainer, p.trainer.steps) : in.BPM;
   const uint32_t rate = in.Rate();
   BeatGeometry g = GeometryFor(bpm, D, rate);
 
-  const std::string& meter = in.Meter ? *in.Meter : kEmpty;
-  const std::string& subbeats = in.Subbeats ? *in.Subbeats : kEmpty;
-  const int meterLength = static_cast<int>(meter.size());
-  const size_t N = subbeats.size();
+  int meterLength = static_cast<int>(rhythm.meter->size());
+  size_t N = rhythm.subbeats->size();
   static const SoundSamples kSilence;
   const std::vector<int16_t>& s1 = (in.Sound1 ? *in.Sound1 : kSilence).samples;
   const std::vector<int16_t>& s2 = (in.Sound2 ? *in.Sound2 : kSilence).samples;
   const std::vector<int16_t>& bell = (in.Bell ? *in.Bell : kSilence).samples;
-  const size_t lastAccent = meter.rfind('X');
-  const bool bellPlays = in.BellOnFirst && lastAccent != std::string::npos && lastAccent > 0;
 
   if (!p.ditherStarted) {
     p.dither = TakeRandomSequence();
@@ -204,22 +284,25 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   p.subbeatCount = N;
   p.divisor = D;
   // At the start (before the cell it starts), and when the trainer's values change while it plays.
-  if (trainer && bpm != p.trainerAnnounced) {
+  if ((trainer || song) && bpm != p.trainerAnnounced) {
     p.trainerAnnounced = bpm;
     if (listener) listener->TempoChanged(0, bpm);
   }
   if (!p.started) {
     // As a playback starts: cell 1 at the first sample, no boundary crossed before it.
     p.started = true;
+    if (p.countInLeft == 0) p.bar = 1;
     if (practice) {
-      p.countInLeft = static_cast<uint8_t>(practice->countInBars);
       p.muteRandom = MuteSequenceFrom(p.dither);
       DecideCellMute(p, *practice);
       if (p.countInLeft > 0 || p.cellMuted) p.playedbar = kNoBell;
     }
-    if (listener) listener->BeatNotification(0, CellCode(p, SymbolAt(meter, 1)));
-    p.cellSound = SoundingSymbol(p, SymbolAt(meter, p.CellIndex));
-    p.bellSounds = bellPlays;
+    if (listener) {
+      listener->BarBegan(0, PlaceOf(p, song), D, rhythm.bell);
+      listener->BeatNotification(0, CellCode(p, SymbolAt(*rhythm.meter, 1)));
+    }
+    p.cellSound = SoundingSymbol(p, SymbolAt(*rhythm.meter, p.CellIndex));
+    p.bellSounds = rhythm.bell;
   }
 
   // Values that change only at a cell or subbeat start are kept here rather
@@ -255,12 +338,27 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       if (barStarts) {
         p.playedbar = 0;
         p.CellIndex = 1;
-        p.bellSounds = bellPlays;
       }
       bool stretchStarts = false;  // the trainer's tempo changes with this bar
       if (practice) {
         if (barStarts) {
+          const bool counting = p.countInLeft > 0;
           BarStarted(p, *practice, rate);
+          if (song && !counting && !NextSongBar(p, *song)) {
+            // The song's last bar has ended: silence from here on.
+            p.songEnded = true;
+            if (listener) listener->SongEnded(i);
+            std::fill(out + i, out + count, int16_t{0});
+            break;
+          }
+          if (song) {
+            // The next section's rhythm from its first bar.
+            section = SectionOf(p, *song);
+            rhythm = BarRhythm(in, section);
+            D = p.divisor = rhythm.divisor;
+            meterLength = static_cast<int>(rhythm.meter->size());
+            N = p.subbeatCount = rhythm.subbeats->size();
+          }
           if (trainer) {
             const double stepped = TrainerTempo(practice->trainer, p.trainer.steps);
             if (stepped != bpm) {
@@ -275,12 +373,26 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
         if (barStarts && (p.countInLeft > 0 || p.cellMuted)) p.playedbar = kNoBell;
       }
       const int cellInBeat = (p.CellIndex - 1) % D;
+      if (section && cellInBeat == 0) {
+        // A song's tempo changes with a beat (or a bar) of its ramp, or a section.
+        const double stepped = SongTempo(p, *section, D);
+        if (stepped != bpm) {
+          bpm = p.trainerAnnounced = stepped;
+          g = GeometryFor(bpm, D, rate);
+          if (listener) listener->TempoChanged(i, bpm);
+        }
+      }
+      if (barStarts) {
+        p.bellSounds = rhythm.bell;
+        if (p.countInLeft == 0) ++p.bar;
+        if (listener) listener->BarBegan(i, PlaceOf(p, song), D, rhythm.bell);
+      }
       if (cellInBeat == 0) {
         p.SubbeatIndex = 1;
         nextSubbeat = 0;
         subbeatSounds = false;
       }
-      const unsigned char symbol = SymbolAt(meter, p.CellIndex);
+      const unsigned char symbol = SymbolAt(*rhythm.meter, p.CellIndex);
       cell = late > 0 ? 0 : SoundingSymbol(p, symbol);
       beatOffset = g.L * static_cast<uint32_t>(cellInBeat);
       if (listener) listener->BeatNotification(i, CellCode(p, symbol) | (late > 0 ? kMutedBeatFlag : 0u));
@@ -302,7 +414,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
           p.SubbeatIndex = static_cast<int16_t>(p.SubbeatIndex + 1);
           nextSubbeat = SubbeatOffset(g.x, p.SubbeatIndex, N);
           p.subbeatQuiet = p.countInLeft > 0 || p.cellMuted;
-          const bool written = SymbolAt(subbeats, p.SubbeatIndex - 1) == 's';
+          const bool written = SymbolAt(*rhythm.subbeats, p.SubbeatIndex - 1) == 's';
           subbeatSounds = written && !p.subbeatQuiet;
           // A muted subbeat is still announced; the count-in has none.
           if (written && listener && p.countInLeft == 0)
@@ -324,6 +436,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       ++p.played;
     }
     if (trainer && p.countInLeft == 0) ++p.trainer.samplesSinceStep;
+    if (section) acc *= rhythm.volume;
     if (applyFadeout) acc = acc / p.FadeDivisor;
     out[i] = ToSample(acc);
   }

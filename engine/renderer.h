@@ -10,6 +10,7 @@
 
 #include "engine/engine_limits.h"
 #include "engine/practice.h"
+#include "engine/song_play.h"
 #include "engine/sound_bank.h"
 #include "engine/transport_grid.h"
 
@@ -55,6 +56,14 @@ struct RenderPosition {
   // function of the frame alone.
   bool onGrid = false;
   uint64_t gridCell = 0;  // the current cell's k
+  uint32_t bar = 0;       // bars begun since the start, the count-in's not counted
+  // A song (engine/song_play.h), taken as the playback starts: its section
+  // and the bar within it (0-based) stand here; past its last bar the
+  // playback is silent.
+  bool inSong = false;
+  bool songEnded = false;
+  uint32_t songSection = 0;
+  uint32_t songBar = 0;
 
   void Reset() { *this = RenderPosition{}; }
 };
@@ -72,6 +81,9 @@ struct RenderInputs {
   double VolRatioDownbeat = 1, VolRatioBeat = 0.56, VolRatioSubbeat = 0.18, VolRatioBell = 0.35;
   bool MixWithBeat = false, BellOnFirst = true, AutoFadeout = false;
   std::shared_ptr<const PracticeSettings> Practice;  // none, or tools that may all be off
+  // A song to play instead of the rhythm and tempo above, from a playback's
+  // start (not on a transport's grid); none for the plain rhythm.
+  std::shared_ptr<const SongPlay> Song;
   uint32_t rate = kSampleRate;  // samples a second, the sounds' too
 
   // The rate, when it is one the renderer plays at.
@@ -93,6 +105,11 @@ class RenderListener {
   // The tempo trainer set this tempo from that sample of the block on (at the
   // start, and at each bar where it steps).
   virtual void TempoChanged(uint32_t /*sampleInBlock*/, double /*bpm*/) {}
+  // A bar begins at that sample of the block (before its first cell's
+  // notification), with its rhythm's divisor and bell.
+  virtual void BarBegan(uint32_t /*sampleInBlock*/, const BarPlace& /*place*/, int /*divisor*/, bool /*bell*/) {}
+  // The song's last bar has ended at that sample; nothing sounds after it.
+  virtual void SongEnded(uint32_t /*sampleInBlock*/) {}
 };
 
 // Notification code: cell number in bits 0-15, symbol in bits 16-23, and the

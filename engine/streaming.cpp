@@ -217,7 +217,13 @@ void TStreamingBuffer::SendMidi(uint32_t frame, uint32_t code) {
 }
 
 void TStreamingBuffer::TempoChanged(uint32_t sampleInBlock, double bpm) {
+  PlaybackRenderer::TempoChanged(sampleInBlock, bpm);
   if (ui_) ui_->TrainerTempo(bpm, HeardAt(sampleInBlock));
+}
+
+void TStreamingBuffer::BarBegan(uint32_t sampleInBlock, const BarPlace& place, int divisor, bool bell) {
+  PlaybackRenderer::BarBegan(sampleInBlock, place, divisor, bell);
+  if (ui_ && ui_->BeatsWanted()) ui_->BarShown(place, HeardAt(sampleInBlock));
 }
 
 void TStreamingBuffer::Lost() {
@@ -228,10 +234,16 @@ void TStreamingBuffer::Lost() {
 
 void TStreamingBuffer::FadeoutEnded() {
   // The rest of this block is silent; nothing is rendered after it.
+  EndAt(blockFrames_);
+}
+
+void TStreamingBuffer::SongEnded(uint32_t sampleInBlock) { EndAt(sampleInBlock); }
+
+void TStreamingBuffer::EndAt(uint32_t sampleInBlock) {
   ended_.store(true, std::memory_order_release);
-  if (midi_) midi_->Stopped(blockOffset_ + blockFrames_);
+  if (midi_) midi_->Stopped(blockOffset_ + sampleInBlock);
   status_.Stopped.store(true, std::memory_order_release);
-  if (ui_) ui_->ShowStoppedPicture(serial_, HeardAt(blockFrames_));
+  if (ui_) ui_->ShowStoppedPicture(serial_, HeardAt(sampleInBlock));
 }
 
 }  // namespace corvane

@@ -62,6 +62,10 @@ class TStreamingBuffer : public PlaybackRenderer {
   void BeatNotification(uint32_t sampleInBlock, uint32_t code) override;
   void FadeoutEnded() override;
   void TempoChanged(uint32_t sampleInBlock, double bpm) override;
+  void BarBegan(uint32_t sampleInBlock, const BarPlace& place, int divisor, bool bell) override;
+  void SongEnded(uint32_t sampleInBlock) override;
+  // The playback ends after that sample of the block: silence follows.
+  void EndAt(uint32_t sampleInBlock);
   int64_t HeardAt(uint64_t sampleInBlock) const;
   void SendMidi(uint32_t frame, uint32_t code);  // frame: of the device's period
   // At `offset` frames from the grid's origin.

@@ -98,6 +98,8 @@ double SessionTempoShown(double bpm) { return std::round(bpm * 1000) / 1000; }
 
 void Metronome::TrainerTempo(double bpm) { ApplyTempo(LinkOn() ? SessionTempoShown(bpm) : bpm, false, false); }
 
+void Metronome::BarHeard(const BarPlace& place) { View().BarShown(place); }
+
 void Metronome::SetVolume(int v) {
   engine_.SetMasterVolume(ClampVolume(v));
   View().VolumeChanged();

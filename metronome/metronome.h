@@ -65,6 +65,8 @@ class MetronomeView {
   // A note or controller was just bound to `action` (learned).
   virtual void MidiLearned(MidiAction /*action*/) {}
   virtual void MidiFollowChanged() {}  // the incoming clock followed or not
+  // A bar is heard: its number, and in a song its section and bar there.
+  virtual void BarShown(const BarPlace& /*place*/) {}
 };
 
 class Metronome {
@@ -107,6 +109,8 @@ class Metronome {
   // A tempo the playback arrived at by itself (the trainer's, a master's):
   // shown, never published to a session.
   void TrainerTempo(double bpm);
+  // A bar the playback began is heard.
+  void BarHeard(const BarPlace& place);
 
   // Transport.
   void StartStop();

@@ -19,7 +19,8 @@ double SongSection::TempoAt(int bar, int beat) const {
   const int steps = ramp == Ramp::PerBar ? bars - 1 : bars * beats - 1;
   const int step = ramp == Ramp::PerBar ? bar : bar * beats + beat;
   if (steps <= 0) return endBpm;
-  return bpm + (endBpm - bpm) * static_cast<double>(step) / steps;
+  // To a hundredth, as the display shows a tempo (halves to even).
+  return std::nearbyint((bpm + (endBpm - bpm) * static_cast<double>(step) / steps) * 100) / 100;
 }
 
 std::optional<std::string> SectionProblem(const SongSection& s) {
@@ -30,6 +31,7 @@ std::optional<std::string> SectionProblem(const SongSection& s) {
     return "a meter is 1 to 99 cells of X, x and _";
   if (s.divisor < 1 || s.divisor > 4) return "a beat has 1 to 4 cells";
   if (!std::isfinite(s.volume) || s.volume < 0 || s.volume > 1) return "a volume lies between 0 and 1";
+  if (s.subbeats.size() > 99) return "a subdivision has at most 99 symbols";
   return std::nullopt;
 }
 

@@ -25,7 +25,8 @@ struct SongSection {
   bool Ramps() const { return endBpm != bpm; }
   int BeatsPerBar() const;  // whole beats; a bar that ends within a beat counts it
   // The tempo of a bar (0-based) and of a beat within it: a ramp steps at
-  // each bar or each beat, from bpm on the first to endBpm on the last.
+  // each bar or each beat, from bpm on the first to endBpm on the last, each
+  // step's tempo to a hundredth.
   double TempoAt(int bar, int beat) const;
 };
 

@@ -216,6 +216,55 @@ TEST_F(Cli, PracticeOptionsRenderAndExportAlike) {
   }
 }
 
+// A song from a tempo map or a songs file renders to the end of its last
+// bar, exports the same samples, and what cannot be read is said with its line.
+TEST_F(Cli, SongsRenderToTheirEndAndExportTheSameSamples) {
+  const auto text = [](const std::string& t) { return std::vector<uint8_t>(t.begin(), t.end()); };
+  WriteFile("song.txt", text("# three sections\nintro: 1 3/4 150 X.x\nverse: 2 120-132\nout: 1 2/4 90 Xx 0.5\n"));
+  const std::string song = " --song " + Out("song.txt") + " --seed 3";
+  auto r = RunCli("render -o " + Out("s.wav") + " --notifications " + Out("s.txt") + song);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto rendered = ReadWav(dir / "s.wav");
+  const auto events = ReadNotifications(dir / "s.txt");
+  // Three cells at 150, eight beats from 120 to 132, two at 90: the file ends
+  // with the last bar, whose second cell begins a beat of 29,400 samples before.
+  size_t cells = 0;
+  for (const auto& e : events) cells += (e.second >> 16 & 0xFF) != 's';
+  EXPECT_EQ(cells, 3u + 8 + 2);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(rendered.size(), events.back().first + 29400);
+  ASSERT_EQ(RunCli("export -o " + Out("s2.wav") + song).exitCode, 0);
+  std::string exported, renderedBytes;
+  ASSERT_TRUE(ReadWholeFile(dir / "s2.wav", exported));
+  ASSERT_TRUE(ReadWholeFile(dir / "s.wav", renderedBytes));
+  EXPECT_EQ(exported, renderedBytes);
+
+  // A songs file: --name picks the song.
+  WriteFile("songs.xml", text("<songs><song><name>A</name><section><bars>1</bars><tempo>60</tempo></section></song>"
+                              "<song><name>B</name><countin>1</countin><section><bars>2</bars><tempo>120</tempo>"
+                              "<meter>Xx</meter></section></song></songs>"));
+  r = RunCli("render -o " + Out("b.wav") + " --song " + Out("songs.xml") + " --name B --seed 1");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(ReadWav(dir / "b.wav").size(), 3u * 2 * 22050);  // the count-in bar and two
+
+  WriteFile("bad.txt", text("intro: 1 150\nverse: 2 3/5 120\n"));
+  const std::pair<std::string, std::string> wrong[] = {
+      {" --song " + Out("missing.txt"), "missing.txt"},
+      {" --song " + Out("bad.txt"), "line 2"},
+      {" --song " + Out("songs.xml"), "2 songs"},
+      {" --song " + Out("songs.xml") + " --name C", "no song \"C\""},
+      {" --name B", "--name"},
+      {song + " --ramp 80:92:4/4", "--ramp"},
+  };
+  for (const auto& [args, said] : wrong) {
+    r = RunCli("render -o " + Out("x.wav") + args);
+    EXPECT_EQ(r.exitCode, 2) << args;
+    EXPECT_NE(r.output.find(said), std::string::npos) << args << "\n" << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << "\n" << r.output;
+  }
+  EXPECT_EQ(RunCli("export -o " + Out("x.wav") + " --bars 2" + song).exitCode, 2);  // two lengths
+}
+
 TEST_F(Cli, ExportWritesWhatRenderRendersAndMp3LastsAsLong) {
   const std::string rhythm = " --tempo 96 --meter XxX_x --subbeats s_s --seed 7";
   ASSERT_EQ(RunCli("export -o " + Out("e.wav") + " --bars 4" + rhythm).exitCode, 0);
@@ -581,6 +630,22 @@ TEST_F(SdlPlay, PracticeToolsPlayAsTheyRender) {
   ASSERT_GT(left.size(), lead + static_cast<size_t>(2.5 * 44100));
   EXPECT_TRUE(std::equal(reference.begin(), reference.begin() + static_cast<long>(2.5 * 44100),
                          left.begin() + static_cast<long>(lead)));
+}
+
+TEST_F(SdlPlay, ASongPlaysAsItRendersAndEndsTheCommand) {
+  const std::string text = "intro: 1 3/4 150\nramp: 2 4/4 100-124\n";
+  WriteFile("song.txt", std::vector<uint8_t>(text.begin(), text.end()));
+  const std::string song = " --seed 8 --song \"" + (dir / "song.txt").string() + "\"";
+  Play("--volume 0" + song);  // ends with the song
+  ASSERT_EQ(exitCode, 0);
+  ASSERT_EQ(RunCli("render -o \"" + (dir / "ref.wav").string() + "\"" + song).exitCode, 0);
+  const auto reference = ReadWav(dir / "ref.wav");
+  const auto left = Channel(0);
+  const size_t lead = static_cast<size_t>(std::find_if(left.begin(), left.end(), [](int16_t s) { return s != 0; }) - left.begin());
+  ASSERT_GE(left.size(), lead + reference.size());
+  EXPECT_TRUE(std::equal(reference.begin(), reference.end(), left.begin() + static_cast<long>(lead)));
+  EXPECT_TRUE(std::all_of(left.begin() + static_cast<long>(lead + reference.size()), left.end(),
+                          [](int16_t s) { return s == 0; }));
 }
 
 TEST_F(SdlPlay, PanAttenuatesOneSide) {

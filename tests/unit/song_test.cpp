@@ -94,7 +94,7 @@ TEST(Song, RampsStepEachBarOrEachBeat) {
   EXPECT_DOUBLE_EQ(s.TempoAt(3, 1), 130);
   s.ramp = SongSection::Ramp::PerBeat;  // 12 beats, 11 steps
   EXPECT_DOUBLE_EQ(s.TempoAt(0, 0), 100);
-  EXPECT_DOUBLE_EQ(s.TempoAt(0, 1), 100 + 30.0 / 11);
+  EXPECT_DOUBLE_EQ(s.TempoAt(0, 1), 102.73);  // 100 + 30 / 11, to a hundredth
   EXPECT_DOUBLE_EQ(s.TempoAt(3, 2), 130);
   s.bars = 1;
   s.ramp = SongSection::Ramp::PerBar;  // one bar: at the end tempo

@@ -45,6 +45,10 @@ class RecordingUi : public EngineUi {
     stoppedAt = heardNs;
   }
   void PlaybackFailed(uint32_t) override { ++failures; }
+  void BarShown(const BarPlace& place, int64_t) override {
+    std::lock_guard lock(mutex);
+    bars.push_back({place.bar, place.section, place.barInSection});
+  }
   std::vector<std::pair<int, int>> Beats() {
     std::lock_guard lock(mutex);
     return beats;
@@ -59,6 +63,7 @@ class RecordingUi : public EngineUi {
   std::vector<uint64_t> samples;  // of the beats
   std::vector<uint32_t> rates;    // of the beats' samples
   std::vector<int64_t> heard;     // of the beats
+  std::vector<std::tuple<uint32_t, int32_t, uint32_t>> bars;  // bar, section, bar in the section
 };
 
 // What the offline renderer gives for these settings, in blocks of `block`
@@ -501,6 +506,37 @@ TEST_F(Streaming, TheFadeoutEndsThePlaybackWhenItsEndIsHeard) {
   E().StartPlayback();  // a new start needs no stop first
   EXPECT_TRUE(E().IsPlaying());
   EXPECT_EQ(E().PlaybackSerial(), 2u);
+}
+
+// A song live: sample for sample its render, its bars shown with their
+// sections, and silence after its last bar, where the playback ends.
+TEST_F(Streaming, ASongPlaysAsItRendersShowsItsBarsAndEndsAfterItsLastBar) {
+  EngineSettings& s = E().Settings();
+  Song song{"Song", 1, {}};
+  song.sections.push_back({"Intro", 2, 150, 150, SongSection::Ramp::PerBeat, "Xxx", 1, "ss", 1});
+  song.sections.push_back({"Out", 1, 100, 130, SongSection::Ramp::PerBeat, "XxXx", 2, "", 0.5});
+  for (const size_t from : {size_t{0}, size_t{1}}) {
+    SCOPED_TRACE("from section " + std::to_string(from));
+    s.Song.Set(SongPlay{song, from});
+    RandSeed(5);
+    const std::vector<int16_t> reference = Rendered(s, E().Sounds(), 44100 * 60, 8192);
+    ASSERT_GT(reference.size(), 44100u);
+    ASSERT_LT(reference.size(), 44100u * 60);  // it ended
+    ui.bars.clear();
+    ui.stoppedPictures = 0;
+    RandSeed(5);
+    E().StartPlayback();
+    std::vector<int16_t> heard;
+    Play(static_cast<int>(reference.size() / 1000 + 4), &heard, 1000);
+    ASSERT_GT(heard.size(), reference.size());
+    EXPECT_TRUE(std::equal(reference.begin(), reference.end(), heard.begin()));
+    EXPECT_TRUE(std::all_of(heard.begin() + static_cast<long>(reference.size()), heard.end(), [](int16_t v) { return v == 0; }));
+    EXPECT_EQ(ui.stoppedPictures, 1);
+    EXPECT_FALSE(E().IsPlaying());
+    using Bars = std::vector<std::tuple<uint32_t, int32_t, uint32_t>>;
+    const Bars expected = from == 0 ? Bars{{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 1, 1}} : Bars{{0, 1, 0}, {1, 1, 1}};
+    EXPECT_EQ(ui.bars, expected);
+  }
 }
 
 TEST_F(Streaming, ADeviceThatWillNotOpenEndsThePlaybackWithAReason) {

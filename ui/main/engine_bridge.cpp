@@ -54,6 +54,7 @@ void QtEngineUi::Deliver() {
       case HeardEvent::Kind::Tempo: metronome_.TrainerTempo(e.bpm); break;
       case HeardEvent::Kind::Ended: metronome_.PlaybackEnded(e.serial); break;
       case HeardEvent::Kind::Rolled: metronome_.TransportRolled(e.serial != 0); break;
+      case HeardEvent::Kind::Bar: metronome_.BarHeard(e.bar); break;
     }
   });
   // Never early: the timer's milliseconds are rounded up.
@@ -63,6 +64,8 @@ void QtEngineUi::Deliver() {
 void QtEngineUi::BeatUpdate(const ShownBeatEvent& beat) { Raise(HeardEvent::OfBeat(beat)); }
 
 void QtEngineUi::TrainerTempo(double bpm, int64_t heardNs) { Raise(HeardEvent::OfTempo(bpm, heardNs)); }
+
+void QtEngineUi::BarShown(const BarPlace& place, int64_t heardNs) { Raise(HeardEvent::OfBar(place, heardNs)); }
 
 void QtEngineUi::ShowStoppedPicture(uint32_t serial, int64_t heardNs) { Raise(HeardEvent::OfEnd(serial, heardNs)); }
 

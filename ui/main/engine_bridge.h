@@ -32,6 +32,7 @@ class QtEngineUi : public EngineUi {
   bool BeatsWanted() override { return wanted_.load(std::memory_order_relaxed); }
   void BeatUpdate(const ShownBeatEvent& beat) override;
   void TrainerTempo(double bpm, int64_t heardNs) override;
+  void BarShown(const BarPlace& place, int64_t heardNs) override;
   void ShowStoppedPicture(uint32_t serial, int64_t heardNs) override;
   void PlaybackFailed(uint32_t serial) override;
   void TransportRolled(bool rolling, int64_t heardNs) override;
