@@ -253,7 +253,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   if (song) {
     withSong = in.Practice ? *in.Practice : PracticeSettings{};
     withSong.trainer.on = false;
-    withSong.countInBars = song->song.countInBars;
+    withSong.countInBars = song->countIn ? song->song.countInBars : 0;
     practice = &withSong;
   }
   const bool trainer = practice && practice->trainer.on;

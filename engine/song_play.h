@@ -13,6 +13,7 @@ namespace corvane {
 struct SongPlay {
   Song song;
   size_t firstSection = 0;  // where the playback starts, its count-in before it
+  bool countIn = true;      // false: straight in (a jump to a section while playing)
   bool Playable() const { return firstSection < song.sections.size(); }
 };
 

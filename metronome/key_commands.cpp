@@ -49,6 +49,9 @@ KeyResult KeyCommandFor(Key key, Modifiers m) {
     case Key::Digit1: case Key::Digit2: case Key::Digit3: case Key::Digit4:
     case Key::Digit5: case Key::Digit6: case Key::Digit7: case Key::Digit8:
       return DigitCommand(static_cast<int>(key) - static_cast<int>(Key::Digit0), m);
+    case Key::B: return KeyCommand{m.shift ? KeyAction::SectionStep : KeyAction::SongStep, -1};
+    case Key::N: return KeyCommand{m.shift ? KeyAction::SectionStep : KeyAction::SongStep, 1};
+    case Key::S: return KeyCommand{KeyAction::Songs};
     case Key::D: return KeyCommand{KeyAction::Diary};
     case Key::E: return KeyCommand{KeyAction::Export};
     case Key::L: return KeyCommand{KeyAction::Link};

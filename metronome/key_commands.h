@@ -12,7 +12,7 @@ namespace corvane {
 enum class Key {
   Other, Enter, Space, PageUp, PageDown, Left, Right, Up, Down,
   Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-  Grave, Minus, Equals, D, E, L, M, O, P, T,
+  Grave, Minus, Equals, B, D, E, L, M, N, O, P, S, T,
 };
 
 struct Modifiers {
@@ -31,6 +31,9 @@ enum class KeyAction {
   VolumeStep,  // SetVolume(MasterVol + step)
   DoubleTempo, HalfTempo,
   Link,  // joins or leaves the network session
+  Songs,  // the songs window
+  SongStep,     // the set list's next (step 1) or previous (-1) song
+  SectionStep,  // the song's next or previous section
 };
 
 struct KeyCommand {

@@ -96,9 +96,15 @@ double SessionTempoShown(double bpm) { return std::round(bpm * 1000) / 1000; }
 
 }  // namespace
 
-void Metronome::TrainerTempo(double bpm) { ApplyTempo(LinkOn() ? SessionTempoShown(bpm) : bpm, false, false); }
+void Metronome::TrainerTempo(double bpm) {
+  // A stopped song's tempos still on their way are not shown over the user's.
+  if (!runningShown_ && lastStartWasSong_) return;
+  ApplyTempo(LinkOn() ? SessionTempoShown(bpm) : bpm, false, false);
+}
 
-void Metronome::BarHeard(const BarPlace& place) { View().BarShown(place); }
+void Metronome::BarHeard(const BarPlace& place) {
+  if (runningShown_) View().BarShown(place);  // not one still on its way after a stop
+}
 
 void Metronome::SetVolume(int v) {
   engine_.SetMasterVolume(ClampVolume(v));
@@ -142,14 +148,20 @@ void Metronome::StartStop() {
     TransportShown(false);
   } else {
     if (IsTapping()) StopTapping();
-    engine_.StartPlayback();
+    StartPlayback();
     TransportShown(true);
   }
 }
 
 void Metronome::PlaybackEnded(uint32_t serial) {
   // A start after the fade-out's end and before this call keeps its picture.
-  if (serial == engine_.PlaybackSerial()) TransportShown(false);
+  if (serial != engine_.PlaybackSerial()) return;
+  TransportShown(false);
+  // A song has ended: the set list's next one, when the user wants it.
+  if (lastStartWasSong_ && ui_.songGoOn && songChoice_.StepSong(1)) {
+    SongChosen(true);
+    StartStop();
+  }
 }
 
 void Metronome::PlaybackFailed(uint32_t serial) {
@@ -266,11 +278,61 @@ void Metronome::MidiReceived(const MidiMessage& m) {
     case MidiAction::NextPreset:
     case MidiAction::PreviousPreset:
     case MidiAction::Flasher: View().MidiActionAsked(*o.run); break;
+    case MidiAction::NextSong: StepSong(1); break;
+    case MidiAction::PreviousSong: StepSong(-1); break;
   }
+}
+
+void Metronome::ChooseSongs(std::vector<Song> songs, size_t index) {
+  songChoice_.Choose(std::move(songs), index);
+  SongChosen(true);
+}
+
+void Metronome::ClearSong() {
+  songChoice_.Clear();
+  SongChosen(true);
+}
+
+void Metronome::StepSong(int direction) {
+  if (songChoice_.StepSong(direction)) SongChosen(true);
+}
+
+void Metronome::StepSection(int direction) {
+  if (songChoice_.StepSection(direction)) SongChosen(false);
+}
+
+void Metronome::PlayFromSection(size_t section) {
+  if (!songChoice_.ChooseSection(section)) return;
+  SongChosen(true);
+  if (!IsPlaying()) StartStop();
+}
+
+void Metronome::SongChosen(bool countIn) {
+  Settings().Song.Set(songChoice_.Play(countIn));
+  View().SongChanged();
+  // A playing song starts again from what was chosen; the plain rhythm plays on.
+  if (IsPlaying() && !engine_.OnTransport() && (songChoice_.Current() || lastStartWasSong_)) {
+    engine_.StopAndWait();
+    lastStartWasSong_ = songChoice_.Current() != nullptr;
+    engine_.StartPlayback();
+  }
+}
+
+void Metronome::StartPlayback() {
+  // A jump while playing is straight in; a start counts in again.
+  Settings().Song.Set(songChoice_.Play(true));
+  lastStartWasSong_ = songChoice_.Current() != nullptr;
+  if (lastStartWasSong_ && !tempoBeforeSong_) tempoBeforeSong_ = Settings().BPM.load();
+  engine_.StartPlayback();
 }
 
 void Metronome::TransportShown(bool running) {
   runningShown_ = running;
+  // A song's tempos were shown on the way; the user's own is back.
+  if (!running && tempoBeforeSong_) {
+    ApplyTempo(*tempoBeforeSong_, false, false);
+    tempoBeforeSong_.reset();
+  }
   View().TransportChanged(running);
   const int64_t now = NowMs();
   if (running) {

@@ -18,6 +18,7 @@
 #include "metronome/midi_control.h"
 #include "metronome/practice_log.h"
 #include "metronome/rhythm_commands.h"
+#include "metronome/song_choice.h"
 #include "metronome/tap_tempo.h"
 #include "metronome/ui_settings.h"
 #include "metronome/wheel_notches.h"
@@ -67,6 +68,7 @@ class MetronomeView {
   virtual void MidiFollowChanged() {}  // the incoming clock followed or not
   // A bar is heard: its number, and in a song its section and bar there.
   virtual void BarShown(const BarPlace& /*place*/) {}
+  virtual void SongChanged() {}  // another song or section chosen, or none
 };
 
 class Metronome {
@@ -177,6 +179,17 @@ class Metronome {
   void LearnMidi(std::optional<MidiAction> action) { midiControl_.Learn(action); }
   std::optional<MidiAction> MidiLearning() const { return midiControl_.Learning(); }
 
+  // Songs: a start plays the chosen one (from its chosen section) instead
+  // of the rhythm; the keys and pedals step through the set list's songs
+  // and the song's sections. A choice made while a song plays starts it
+  // there at once (a section straight in, a song with its count-in).
+  void ChooseSongs(std::vector<Song> songs, size_t index);
+  void ClearSong();
+  void StepSong(int direction);
+  void StepSection(int direction);
+  void PlayFromSection(size_t section);  // starts if stopped
+  const SongChoice& Songs() const { return songChoice_; }
+
   // The practice tools and their log.
   void ApplyPractice(const PracticeSettings& values, SettingsStore& store);
   const PracticeLog& Practice() const { return practiceLog_; }
@@ -185,6 +198,8 @@ class Metronome {
 
  private:
   void ApplyTempo(double b, bool checklimits, bool publish);
+  void SongChosen(bool countIn);
+  void StartPlayback();
   void TransportShown(bool running);
   void RegisterTap();
   int64_t NowMs() const;
@@ -211,6 +226,9 @@ class Metronome {
   std::unique_ptr<SessionTimeline> session_;
   bool toldTempoHeld_ = false;  // this session's
   MidiControl midiControl_;
+  SongChoice songChoice_;
+  bool lastStartWasSong_ = false;
+  std::optional<double> tempoBeforeSong_;  // the user's, while a song shows its own
 };
 
 }  // namespace corvane

@@ -31,7 +31,7 @@ MidiBinding MidiBinding::FromText(const std::string& text) {
 const char* MidiActionKey(MidiAction action) {
   static constexpr const char* kKeys[kMidiActions] = {
       "MidiStartStop", "MidiTap",        "MidiTempoUp",        "MidiTempoDown", "MidiTempoUpFive",
-      "MidiTempoDownFive", "MidiNextPreset", "MidiPreviousPreset", "MidiFlasher"};
+      "MidiTempoDownFive", "MidiNextPreset", "MidiPreviousPreset", "MidiFlasher", "MidiNextSong", "MidiPreviousSong"};
   return kKeys[static_cast<size_t>(action)];
 }
 

@@ -24,8 +24,10 @@ enum class MidiAction {
   NextPreset,
   PreviousPreset,
   Flasher,
+  NextSong,
+  PreviousSong,
 };
-inline constexpr size_t kMidiActions = 9;
+inline constexpr size_t kMidiActions = 11;
 
 // A note (its note-on) or a controller (its value passing the middle) on a
 // channel (0..15).

@@ -24,6 +24,7 @@ UiSettings LoadUiSettings(const SettingsStore& store) {
   v.maxBpm = store.ReadIntDef("MaxBPM", 208);
   v.dontShowFlasherHint = store.ReadBoolDef("DontShowMesBox1Again", false);
   v.jackConnect = store.ReadBoolDef("JackConnect", true);
+  v.songGoOn = store.ReadBoolDef("SongGoOn", false);
   v.transportMode = std::clamp(store.ReadIntDef("JackTransport", 0), 0, 2);
   v.linkOn = store.ReadBoolDef("LinkOn", false);
   v.linkStartStopSync = store.ReadBoolDef("LinkStartStopSync", true);
@@ -48,6 +49,7 @@ void SaveUiSettings(const UiSettings& v, SettingsStore& store) {
   store.WriteBool("Animatormode", v.animatorMode);
   store.WriteBool("DontShowMesBox1Again", v.dontShowFlasherHint);
   store.WriteBool("JackConnect", v.jackConnect);
+  store.WriteBool("SongGoOn", v.songGoOn);
   store.WriteInt("JackTransport", v.transportMode);
   store.WriteBool("LinkOn", v.linkOn);
   store.WriteBool("LinkStartStopSync", v.linkStartStopSync);

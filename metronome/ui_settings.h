@@ -26,6 +26,7 @@ struct UiSettings {
   int bufferSizeFactor = 4;            // the output buffer, in 8,192 bytes (2..7)
   int minBpm = 40, maxBpm = 208;       // the tempo slider's ends, as stored
   bool dontShowFlasherHint = false;    // the flasher's closing hint: "Don't show me again"
+  bool songGoOn = false;  // a song that ends starts the set list's next
   bool jackConnect = true;             // JACK's port to the physical playback ports, from the next start
   int transportMode = 0;               // TransportMode: JACK's transport off, followed or led
   bool linkOn = false;                 // in the network session (Link); the network is used only then
