@@ -764,6 +764,34 @@
         <source>MIDI CLOCK</source>
         <translation>MIDI-TAKT</translation>
     </message>
+    <message>
+        <source>Section %1</source>
+        <translation>Abschnitt %1</translation>
+    </message>
+    <message>
+        <source>%1 · count-in</source>
+        <translation>%1 · Einzähler</translation>
+    </message>
+    <message>
+        <source>%1 · %2/%3</source>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>COUNT-IN</source>
+        <translation>EINZÄHLER</translation>
+    </message>
+    <message>
+        <source>BAR %1</source>
+        <translation>TAKT %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Songs...</source>
+        <translation>Songs...</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>
@@ -1284,6 +1312,14 @@ Im Fenster des Metronoms wirkt die Taste weiterhin.</translation>
         <source>There is no MIDI here: choose JACK as the output sound card, or load the ALSA sequencer (snd-seq).</source>
         <translation>Hier gibt es kein MIDI: JACK als Ausgabe-Soundkarte wählen oder den ALSA-Sequencer (snd-seq) laden.</translation>
     </message>
+    <message>
+        <source>Next song</source>
+        <translation>Nächster Song</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Voriger Song</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmOrganizePresets</name>
@@ -1453,6 +1489,245 @@ Im Fenster des Metronoms wirkt die Taste weiterhin.</translation>
     <message>
         <source>Count-in</source>
         <translation>Vorzähler</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmSongs</name>
+    <message>
+        <source>Songs</source>
+        <translation>Songs</translation>
+    </message>
+    <message>
+        <source>Set list</source>
+        <translation>Setlist</translation>
+    </message>
+    <message>
+        <source>New song</source>
+        <translation>Neuer Song</translation>
+    </message>
+    <message>
+        <source>Import tempo map...</source>
+        <translation>Tempo-Map importieren...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>New set list...</source>
+        <translation>Neue Setlist...</translation>
+    </message>
+    <message>
+        <source>Delete set list</source>
+        <translation>Setlist löschen</translation>
+    </message>
+    <message>
+        <source>Song to add</source>
+        <translation>Hinzuzufügender Song</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Count-in bars</source>
+        <translation>Einzähltakte</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Takte</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>End tempo</source>
+        <translation>Endtempo</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Übergang</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>Beat cells</source>
+        <translation>Zellen je Schlag</translation>
+    </message>
+    <message>
+        <source>Subbeats</source>
+        <translation>Unterschläge</translation>
+    </message>
+    <message>
+        <source>Volume %</source>
+        <translation>Lautstärke %</translation>
+    </message>
+    <message>
+        <source>Add section</source>
+        <translation>Abschnitt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Remove section</source>
+        <translation>Abschnitt entfernen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play from section</source>
+        <translation>Ab Abschnitt abspielen</translation>
+    </message>
+    <message>
+        <source>Go on to the next song</source>
+        <translation>Danach den nächsten Song</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Count-in bars:</source>
+        <translation>&amp;Einzähltakte:</translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;, and the song list starts empty.</source>
+        <translation>Sie wurde als „%1“ aufbewahrt, und die Songliste beginnt leer.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so it will not be written over.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden und wird deshalb nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The songs file &quot;%1&quot; could not be read:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation>Die Songdatei „%1“ konnte nicht gelesen werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>All songs</source>
+        <translation>Alle Songs</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (fehlt)</translation>
+    </message>
+    <message>
+        <source>Remove from set list</source>
+        <translation>Aus der Setlist entfernen</translation>
+    </message>
+    <message>
+        <source>Delete song</source>
+        <translation>Song löschen</translation>
+    </message>
+    <message>
+        <source>each beat</source>
+        <translation>je Schlag</translation>
+    </message>
+    <message>
+        <source>each bar</source>
+        <translation>je Takt</translation>
+    </message>
+    <message>
+        <source>A song needs a name.</source>
+        <translation>Ein Song braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Section %1: </source>
+        <translation>Abschnitt %1: </translation>
+    </message>
+    <message>
+        <source>the bars, tempos and volume are numbers.</source>
+        <translation>Takte, Tempi und Lautstärke sind Zahlen.</translation>
+    </message>
+    <message>
+        <source>the meter &quot;%1&quot; is neither cells (X, x, _) nor a formula such as 3+2.</source>
+        <translation>der Takt „%1“ ist weder Zellen (X, x, _) noch eine Formel wie 3+2.</translation>
+    </message>
+    <message>
+        <source>There is a song named &quot;%1&quot; already.</source>
+        <translation>Es gibt schon einen Song namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The songs could not be saved:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The songs file keeps its previous content.</source>
+        <translation>Die Songs konnten nicht gespeichert werden:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Die Songdatei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>Verse</source>
+        <translation>Strophe</translation>
+    </message>
+    <message>
+        <source>Song %1</source>
+        <translation>Song %1</translation>
+    </message>
+    <message>
+        <source>Tempo maps (*.txt *.map);;All files (*)</source>
+        <translation>Tempo-Maps (*.txt *.map);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import a tempo map</source>
+        <translation>Tempo-Map importieren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>Delete the song &quot;%1&quot;?</source>
+        <translation>Den Song „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>New set list</source>
+        <translation>Neue Setlist</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gig</source>
+        <translation>Auftritt</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,34 @@
         <source>MIDI CLOCK</source>
         <translation>RELOJ MIDI</translation>
     </message>
+    <message>
+        <source>Section %1</source>
+        <translation>Sección %1</translation>
+    </message>
+    <message>
+        <source>%1 · count-in</source>
+        <translation>%1 · cuenta</translation>
+    </message>
+    <message>
+        <source>%1 · %2/%3</source>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>COUNT-IN</source>
+        <translation>CUENTA</translation>
+    </message>
+    <message>
+        <source>BAR %1</source>
+        <translation>COMPÁS %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Songs...</source>
+        <translation>Canciones...</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>
@@ -1284,6 +1312,14 @@ La tecla sigue funcionando en la ventana del metrónomo.</translation>
         <source>There is no MIDI here: choose JACK as the output sound card, or load the ALSA sequencer (snd-seq).</source>
         <translation>Aquí no hay MIDI: elija JACK como tarjeta de sonido de salida, o cargue el secuenciador ALSA (snd-seq).</translation>
     </message>
+    <message>
+        <source>Next song</source>
+        <translation>Canción siguiente</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Canción anterior</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmOrganizePresets</name>
@@ -1453,6 +1489,245 @@ La tecla sigue funcionando en la ventana del metrónomo.</translation>
     <message>
         <source>Count-in</source>
         <translation>Cuenta previa</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmSongs</name>
+    <message>
+        <source>Songs</source>
+        <translation>Canciones</translation>
+    </message>
+    <message>
+        <source>Set list</source>
+        <translation>Repertorio</translation>
+    </message>
+    <message>
+        <source>New song</source>
+        <translation>Canción nueva</translation>
+    </message>
+    <message>
+        <source>Import tempo map...</source>
+        <translation>Importar mapa de tempo...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>New set list...</source>
+        <translation>Repertorio nuevo...</translation>
+    </message>
+    <message>
+        <source>Delete set list</source>
+        <translation>Borrar repertorio</translation>
+    </message>
+    <message>
+        <source>Song to add</source>
+        <translation>Canción que añadir</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Count-in bars</source>
+        <translation>Compases de cuenta</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Secciones</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Compases</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>End tempo</source>
+        <translation>Tempo final</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Compás</translation>
+    </message>
+    <message>
+        <source>Beat cells</source>
+        <translation>Celdas por pulso</translation>
+    </message>
+    <message>
+        <source>Subbeats</source>
+        <translation>Subdivisiones</translation>
+    </message>
+    <message>
+        <source>Volume %</source>
+        <translation>Volumen %</translation>
+    </message>
+    <message>
+        <source>Add section</source>
+        <translation>Añadir sección</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Remove section</source>
+        <translation>Quitar sección</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Play from section</source>
+        <translation>Reproducir desde la sección</translation>
+    </message>
+    <message>
+        <source>Go on to the next song</source>
+        <translation>Seguir con la canción siguiente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Count-in bars:</source>
+        <translation>&amp;Compases de cuenta:</translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;, and the song list starts empty.</source>
+        <translation>Se ha guardado como «%1» y la lista de canciones empieza vacía.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so it will not be written over.</source>
+        <translation>No se pudo apartar, así que no se sobrescribirá.</translation>
+    </message>
+    <message>
+        <source>The songs file &quot;%1&quot; could not be read:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation>No se ha podido leer el archivo de canciones «%1»:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>All songs</source>
+        <translation>Todas las canciones</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (falta)</translation>
+    </message>
+    <message>
+        <source>Remove from set list</source>
+        <translation>Quitar del repertorio</translation>
+    </message>
+    <message>
+        <source>Delete song</source>
+        <translation>Borrar canción</translation>
+    </message>
+    <message>
+        <source>each beat</source>
+        <translation>en cada pulso</translation>
+    </message>
+    <message>
+        <source>each bar</source>
+        <translation>en cada compás</translation>
+    </message>
+    <message>
+        <source>A song needs a name.</source>
+        <translation>Una canción necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>Section %1: </source>
+        <translation>Sección %1: </translation>
+    </message>
+    <message>
+        <source>the bars, tempos and volume are numbers.</source>
+        <translation>los compases, los tempos y el volumen son números.</translation>
+    </message>
+    <message>
+        <source>the meter &quot;%1&quot; is neither cells (X, x, _) nor a formula such as 3+2.</source>
+        <translation>el compás «%1» no son celdas (X, x, _) ni una fórmula como 3+2.</translation>
+    </message>
+    <message>
+        <source>There is a song named &quot;%1&quot; already.</source>
+        <translation>Ya hay una canción llamada «%1».</translation>
+    </message>
+    <message>
+        <source>The songs could not be saved:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The songs file keeps its previous content.</source>
+        <translation>No se han podido guardar las canciones:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>El archivo de canciones conserva su contenido anterior.</translation>
+    </message>
+    <message>
+        <source>Verse</source>
+        <translation>Estrofa</translation>
+    </message>
+    <message>
+        <source>Song %1</source>
+        <translation>Canción %1</translation>
+    </message>
+    <message>
+        <source>Tempo maps (*.txt *.map);;All files (*)</source>
+        <translation>Mapas de tempo (*.txt *.map);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Import a tempo map</source>
+        <translation>Importar un mapa de tempo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>No se ha podido leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importada</translation>
+    </message>
+    <message>
+        <source>Delete the song &quot;%1&quot;?</source>
+        <translation>¿Borrar la canción «%1»?</translation>
+    </message>
+    <message>
+        <source>New set list</source>
+        <translation>Repertorio nuevo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Gig</source>
+        <translation>Concierto</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,34 @@
         <source>MIDI CLOCK</source>
         <translation>HORLOGE MIDI</translation>
     </message>
+    <message>
+        <source>Section %1</source>
+        <translation>Section %1</translation>
+    </message>
+    <message>
+        <source>%1 · count-in</source>
+        <translation>%1 · décompte</translation>
+    </message>
+    <message>
+        <source>%1 · %2/%3</source>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>COUNT-IN</source>
+        <translation>DÉCOMPTE</translation>
+    </message>
+    <message>
+        <source>BAR %1</source>
+        <translation>MESURE %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Songs...</source>
+        <translation>Morceaux...</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmMeter</name>
@@ -1284,6 +1312,14 @@ La touche fonctionne toujours dans la fenêtre du métronome.</translation>
         <source>There is no MIDI here: choose JACK as the output sound card, or load the ALSA sequencer (snd-seq).</source>
         <translation>Pas de MIDI ici : choisissez JACK comme carte son de sortie, ou chargez le séquenceur ALSA (snd-seq).</translation>
     </message>
+    <message>
+        <source>Next song</source>
+        <translation>Morceau suivant</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Morceau précédent</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmOrganizePresets</name>
@@ -1453,6 +1489,245 @@ La touche fonctionne toujours dans la fenêtre du métronome.</translation>
     <message>
         <source>Count-in</source>
         <translation>Décompte</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmSongs</name>
+    <message>
+        <source>Songs</source>
+        <translation>Morceaux</translation>
+    </message>
+    <message>
+        <source>Set list</source>
+        <translation>Liste de concert</translation>
+    </message>
+    <message>
+        <source>New song</source>
+        <translation>Nouveau morceau</translation>
+    </message>
+    <message>
+        <source>Import tempo map...</source>
+        <translation>Importer une carte de tempo...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>New set list...</source>
+        <translation>Nouvelle liste...</translation>
+    </message>
+    <message>
+        <source>Delete set list</source>
+        <translation>Supprimer la liste</translation>
+    </message>
+    <message>
+        <source>Song to add</source>
+        <translation>Morceau à ajouter</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Count-in bars</source>
+        <translation>Mesures de décompte</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>End tempo</source>
+        <translation>Tempo final</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Beat cells</source>
+        <translation>Cellules par temps</translation>
+    </message>
+    <message>
+        <source>Subbeats</source>
+        <translation>Subdivisions</translation>
+    </message>
+    <message>
+        <source>Volume %</source>
+        <translation>Volume %</translation>
+    </message>
+    <message>
+        <source>Add section</source>
+        <translation>Ajouter une section</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Remove section</source>
+        <translation>Retirer la section</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Play from section</source>
+        <translation>Jouer depuis la section</translation>
+    </message>
+    <message>
+        <source>Go on to the next song</source>
+        <translation>Enchaîner le morceau suivant</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Count-in bars:</source>
+        <translation>&amp;Mesures de décompte :</translation>
+    </message>
+    <message>
+        <source>It was kept as &quot;%1&quot;, and the song list starts empty.</source>
+        <translation>Il a été conservé sous « %1 », et la liste des morceaux commence vide.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so it will not be written over.</source>
+        <translation>Il n&apos;a pas pu être mis de côté ; il ne sera donc pas écrasé.</translation>
+    </message>
+    <message>
+        <source>The songs file &quot;%1&quot; could not be read:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation>Le fichier des morceaux « %1 » n’a pas pu être lu :<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>All songs</source>
+        <translation>Tous les morceaux</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (manquant)</translation>
+    </message>
+    <message>
+        <source>Remove from set list</source>
+        <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>Delete song</source>
+        <translation>Supprimer le morceau</translation>
+    </message>
+    <message>
+        <source>each beat</source>
+        <translation>à chaque temps</translation>
+    </message>
+    <message>
+        <source>each bar</source>
+        <translation>à chaque mesure</translation>
+    </message>
+    <message>
+        <source>A song needs a name.</source>
+        <translation>Un morceau doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Section %1: </source>
+        <translation>Section %1 : </translation>
+    </message>
+    <message>
+        <source>the bars, tempos and volume are numbers.</source>
+        <translation>les mesures, les tempos et le volume sont des nombres.</translation>
+    </message>
+    <message>
+        <source>the meter &quot;%1&quot; is neither cells (X, x, _) nor a formula such as 3+2.</source>
+        <translation>la mesure « %1 » n’est ni des cellules (X, x, _) ni une formule comme 3+2.</translation>
+    </message>
+    <message>
+        <source>There is a song named &quot;%1&quot; already.</source>
+        <translation>Un morceau nommé « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>The songs could not be saved:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The songs file keeps its previous content.</source>
+        <translation>Les morceaux n’ont pas pu être enregistrés :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Le fichier des morceaux garde son contenu précédent.</translation>
+    </message>
+    <message>
+        <source>Verse</source>
+        <translation>Couplet</translation>
+    </message>
+    <message>
+        <source>Song %1</source>
+        <translation>Morceau %1</translation>
+    </message>
+    <message>
+        <source>Tempo maps (*.txt *.map);;All files (*)</source>
+        <translation>Cartes de tempo (*.txt *.map);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Import a tempo map</source>
+        <translation>Importer une carte de tempo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>« %1 » n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importé</translation>
+    </message>
+    <message>
+        <source>Delete the song &quot;%1&quot;?</source>
+        <translation>Supprimer le morceau « %1 » ?</translation>
+    </message>
+    <message>
+        <source>New set list</source>
+        <translation>Nouvelle liste de concert</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Gig</source>
+        <translation>Concert</translation>
     </message>
 </context>
 <context>

@@ -481,7 +481,7 @@ class MainWindowTest : public WindowTest {
     for (QAction* a : Menu("MainMenu")->actions())
       if (!a->isSeparator() && a->isEnabled()) enabled << a->text();
     QCOMPARE(enabled, (QStringList{"Sound Options...", "Volume Options...", "Interface Options...",
-                                   "Diary...", "Practice...", "Export into WAV/MP3...", "User Manual (PDF)", "About..."}));
+                                   "Diary...", "Practice...", "Songs...", "Export into WAV/MP3...", "User Manual (PDF)", "About..."}));
     Control<QAction>("mniUserManual")->trigger();
     QCOMPARE(sandbox->opened.size(), 1);
     QCOMPARE(sandbox->opened[0].toLocalFile(), QString::fromStdString((sandbox->dir / "ZKHelp.pdf").string()));

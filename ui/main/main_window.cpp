@@ -403,6 +403,11 @@ void TfrmMain::VolumeChanged() {
 }
 
 void TfrmMain::TransportChanged(bool running) {
+  if (!running) {
+    // The settings' meter again, and the song a start would play.
+    UpdateLabels();
+    ShowChosenSong();
+  }
   Image5->ShowImage(running ? 1 : 0);
   Image5->setAccessibleName(running ? tr("Stop") : tr("Start"));
   if (running && metronome_.LinkOn()) ShowLinkWait();

@@ -30,6 +30,7 @@ class PracticeOffer;
 class TfrmMeter;
 class TfrmOrganizePresets;
 class TfrmOptions;
+class TfrmSongs;
 class TfrmTipOfTheDay;
 class TTimer1;
 
@@ -89,6 +90,8 @@ class TfrmMain : public QWidget, private MetronomeView {
   void MidiActionAsked(MidiAction action) override;
   void MidiLearned(MidiAction action) override;
   void MidiFollowChanged() override;
+  void BarShown(const BarPlace& place) override;
+  void SongChanged() override;
 
   bool HandleKey(Key key, Modifiers mods);
   void TapPress();
@@ -98,6 +101,7 @@ class TfrmMain : public QWidget, private MetronomeView {
   void OpenExport();
   void OpenDiary();
   void OpenPractice();
+  void OpenSongs();
   void UpdatePracticeIndicator();  // the practice tools in use, and the network session
   void CreateLinkItems();           // the main menu's session items
   void ShowLinkWait();              // the beats a start waits for, while it waits
@@ -119,6 +123,9 @@ class TfrmMain : public QWidget, private MetronomeView {
   void OpenManual();
   void OpenAbout();
   void SetSubbeatPicture(const std::string& subbeats);
+  void ShowMeterFormula(const QString& formula);
+  void ShowBarText(const QString& text);  // none: the METER title
+  void ShowChosenSong();                  // the song a start plays, while stopped
   void ClearBeatWhileStopped();
   void Translate(const QKeyEvent* event, Key* key, Modifiers* mods);
   void CreateFlasher();
@@ -147,6 +154,7 @@ class TfrmMain : public QWidget, private MetronomeView {
   PressLabel* lblTime = nullptr;
   PressLabel* lblTimeTitle = nullptr;
   PressLabel* lblTap = nullptr;
+  PressLabel* lblBar = nullptr;
   PressLabel* imgBtnMenu = nullptr;
   PressLabel* imgBtnPreset = nullptr;
   PressLabel* imgBtnMeter = nullptr;
@@ -170,6 +178,7 @@ class TfrmMain : public QWidget, private MetronomeView {
   TfrmOrganizePresets* presets_ = nullptr;
   TfrmExport* export_ = nullptr;
   TfrmLogDialog* diary_ = nullptr;
+  TfrmSongs* songs_ = nullptr;
   TfrmPractice* practice_ = nullptr;
   PracticeOffer* practiceOffer_ = nullptr;
   PressLabel* lblPractice = nullptr;

@@ -75,6 +75,13 @@ void TfrmMain::CreateDisplay() {
   SetInk(lblTime, skin::kLcdDimInk);
   lblTime->setText(QStringLiteral("0:00:00"));
 
+  // Where a song stands ("Verse 2 · 3/8") or the bar count, in the METER
+  // title's place while it plays.
+  lblBar = new PressLabel(this, QStringLiteral("lblBar"), {105, 67, 10, 10});
+  lblBar->setFont(TitleFont());
+  SetInk(lblBar, skin::kLcdInk);
+  lblBar->hide();
+
   lblTap = new PressLabel(this, QStringLiteral("lblTap"), {214, 108, 10, 10});
   lblTap->setFont(TitleFont());
   SetInk(lblTap, QColor(170, 40, 30));
@@ -133,9 +140,15 @@ void TfrmMain::UpdateLabels() {
   const std::string meter = s.rhythm.Get().meter;
   const std::string subbeats = s.rhythm.Get().subbeats;
   const int divisor = s.rhythm.Get().divisor;
+  ShowMeterFormula(QString::fromStdString(MeterFormula(meter, divisor)));
+  SetSubbeatPicture(subbeats);
+  for (const auto& [command, action] : actions_)
+    if (action->isCheckable()) action->setChecked(IsChecked(command, meter, divisor, subbeats));
+}
+
+void TfrmMain::ShowMeterFormula(const QString& formula) {
   // Right-aligned at the glass's edge; a long formula gets a smaller face
   // rather than running over the METER title.
-  const QString formula = QString::fromStdString(MeterFormula(meter, divisor));
   const int room = 236 - (lblMeterTitle->x() + lblMeterTitle->width() + 4);
   QFont meterFont = DisplayFont(16);
   while (meterFont.pixelSize() > 6 && QFontMetrics(meterFont, this).horizontalAdvance(formula) > room)
@@ -147,10 +160,50 @@ void TfrmMain::UpdateLabels() {
   lblMeter->adjustSize();
   lblMeter->resize(std::min(lblMeter->width(), room), lblMeter->height());
   lblMeter->move(236 - lblMeter->width(), 64 + (16 - meterFont.pixelSize()) / 2);
+}
 
-  SetSubbeatPicture(subbeats);
-  for (const auto& [command, action] : actions_)
-    if (action->isCheckable()) action->setChecked(IsChecked(command, meter, divisor, subbeats));
+void TfrmMain::BarShown(const BarPlace& place) {
+  const Song* song = metronome_.Songs().Current();
+  if (place.section >= 0 && song && static_cast<size_t>(place.section) < song->sections.size()) {
+    const SongSection& s = song->sections[static_cast<size_t>(place.section)];
+    const QString label = s.label.empty() ? tr("Section %1").arg(place.section + 1) : QString::fromStdString(s.label);
+    ShowBarText(place.bar == 0 ? tr("%1 · count-in").arg(label)
+                               : tr("%1 · %2/%3").arg(label).arg(place.barInSection).arg(place.barsInSection));
+    // The section's meter and subdivision while it plays.
+    ShowMeterFormula(QString::fromStdString(MeterFormula(s.meter, s.divisor)));
+    SetSubbeatPicture(s.subbeats);
+    return;
+  }
+  ShowBarText(place.bar == 0 ? tr("COUNT-IN") : tr("BAR %1").arg(place.bar));
+}
+
+void TfrmMain::SongChanged() {
+  if (metronome_.IsPlaying()) return;  // the next bar shows where it stands
+  ShowChosenSong();
+}
+
+void TfrmMain::ShowChosenSong() {
+  const Song* song = metronome_.Songs().Current();
+  if (!song) {
+    ShowBarText({});
+    return;
+  }
+  QString text = QString::fromStdString(song->name);
+  if (const size_t at = metronome_.Songs().Section(); at > 0 && at < song->sections.size())
+    text = tr("%1 · %2").arg(text, song->sections[at].label.empty() ? tr("Section %1").arg(at + 1)
+                                                                    : QString::fromStdString(song->sections[at].label));
+  ShowBarText(text);
+}
+
+void TfrmMain::ShowBarText(const QString& text) {
+  // In the METER title's place, up to the meter's figures.
+  lblMeterTitle->setVisible(text.isEmpty());
+  lblBar->setVisible(!text.isEmpty());
+  if (text.isEmpty()) return;
+  const int room = std::max(lblMeter->x() - 4 - lblBar->x(), 20);
+  lblBar->setText(QFontMetrics(lblBar->font(), this).elidedText(text, Qt::ElideRight, room));
+  lblBar->setAccessibleName(text);
+  lblBar->adjustSize();
 }
 
 void TfrmMain::SetSubbeatPicture(const std::string& subbeats) {

@@ -29,6 +29,7 @@
 #include "ui/auxiliary/practice_text.h"
 #include "engine/meter.h"
 #include "ui/meter/meter_dialog.h"
+#include "ui/songs/songs_window.h"
 
 namespace corvane {
 
@@ -67,6 +68,9 @@ Key KeyOf(int qtKey) {
     case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return Key::Grave;
     case Qt::Key_Minus: case Qt::Key_Underscore: return Key::Minus;
     case Qt::Key_Equal: case Qt::Key_Plus: return Key::Equals;
+    case Qt::Key_B: return Key::B;
+    case Qt::Key_N: return Key::N;
+    case Qt::Key_S: return Key::S;
     case Qt::Key_D: return Key::D;
     case Qt::Key_E: return Key::E;
     case Qt::Key_M: return Key::M;
@@ -138,6 +142,9 @@ bool TfrmMain::HandleKey(Key key, Modifiers mods) {
     case KeyAction::MeterEditor: OpenMeterEditor(); break;
     case KeyAction::Export: OpenExport(); break;
     case KeyAction::Diary: OpenDiary(); break;
+    case KeyAction::Songs: OpenSongs(); break;
+    case KeyAction::SongStep: metronome_.StepSong(static_cast<int>(command->step)); break;
+    case KeyAction::SectionStep: metronome_.StepSection(static_cast<int>(command->step)); break;
     case KeyAction::Practice: OpenPractice(); break;
     case KeyAction::Link: metronome_.SetLinkOn(!metronome_.LinkOn()); break;
   }
@@ -233,6 +240,7 @@ void TfrmMain::CreateMenus() {
   };
   connect(item(QT_TR_NOOP("Diary..."), "mniDiary"), &QAction::triggered, this, [this] { OpenDiary(); });
   connect(item(QT_TR_NOOP("Practice..."), "mniPractice"), &QAction::triggered, this, [this] { OpenPractice(); });
+  connect(item(QT_TR_NOOP("Songs..."), "mniSongs"), &QAction::triggered, this, [this] { OpenSongs(); });
   connect(item(QT_TR_NOOP("Export into WAV/MP3..."), "mniExport"), &QAction::triggered, this, [this] { OpenExport(); });
   mainMenu_->addSeparator();
   CreateLinkItems();
@@ -247,6 +255,13 @@ void TfrmMain::OpenMeterEditor() {
   meter_->show();
   meter_->raise();
   meter_->activateWindow();
+}
+
+void TfrmMain::OpenSongs() {
+  if (!songs_) songs_ = new TfrmSongs(metronome_, this);  // reads the songs file once
+  songs_->show();
+  songs_->raise();
+  songs_->activateWindow();
 }
 
 void TfrmMain::OpenDiary() {

@@ -41,6 +41,8 @@ QString TfrmOptions::MidiActionText(MidiAction action) {
     case MidiAction::NextPreset: return tr("Next preset");
     case MidiAction::PreviousPreset: return tr("Previous preset");
     case MidiAction::Flasher: return tr("Flasher");
+    case MidiAction::NextSong: return tr("Next song");
+    case MidiAction::PreviousSong: return tr("Previous song");
   }
   return {};
 }
