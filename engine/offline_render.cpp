@@ -49,4 +49,11 @@ uint64_t RenderOffline(OfflineRender& render, uint64_t total, uint32_t block,
   return render.Rendered() - start;
 }
 
+uint64_t SongSamples(const std::function<RenderInputs()>& inputs, uint32_t dither, uint64_t limit) {
+  OfflineRender dry(inputs);
+  dry.SetKeepEvents(false);
+  dry.SetDitherStart(dither);
+  return RenderOffline(dry, limit, 8192, [](std::span<const int16_t>) { return true; });
+}
+
 }  // namespace corvane

@@ -39,6 +39,12 @@ class OfflineRender : public RenderListener {
   void SetKeepEvents(bool on) { keepEvents_ = on; }
   // Whether the practice tools play (a loop export is the pattern's bar alone).
   void SetPracticeAllowed(bool on) { practiceAllowed_ = on; }
+  // The dither's sequence from `start` rather than the program's next one:
+  // two renderings that must agree sample for sample.
+  void SetDitherStart(uint32_t start) {
+    position_.dither = start;
+    position_.ditherStarted = true;
+  }
 
   // The next count samples. The events of the start (cell 1 at sample 0)
   // and of every cell and sounding subbeat begun collect in Events().
@@ -72,5 +78,9 @@ class OfflineRender : public RenderListener {
 // (at its last bar's end). Returns the samples rendered.
 uint64_t RenderOffline(OfflineRender& render, uint64_t total, uint32_t block,
                        const std::function<bool(std::span<const int16_t>)>& sink);
+
+// The samples a song lasts to its last bar's end with the dither from
+// `dither` (at most `limit`): rendered and thrown away.
+uint64_t SongSamples(const std::function<RenderInputs()>& inputs, uint32_t dither, uint64_t limit);
 
 }  // namespace corvane

@@ -424,6 +424,14 @@
         <source>The export to &quot;%1&quot; failed.<byte value="xd"/>%2</source>
         <translation>Der Export nach „%1“ ist fehlgeschlagen.<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Song</source>
+        <translation>Song</translation>
+    </message>
+    <message>
+        <source>Song: %1</source>
+        <translation>Song: %1</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmExportProcess</name>

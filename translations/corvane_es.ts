@@ -424,6 +424,14 @@
         <source>The export to &quot;%1&quot; failed.<byte value="xd"/>%2</source>
         <translation>La exportación a «%1» ha fallado.<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Song</source>
+        <translation>Canción</translation>
+    </message>
+    <message>
+        <source>Song: %1</source>
+        <translation>Canción: %1</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmExportProcess</name>

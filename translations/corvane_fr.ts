@@ -424,6 +424,14 @@
         <source>The export to &quot;%1&quot; failed.<byte value="xd"/>%2</source>
         <translation>L&apos;export vers « %1 » a échoué.<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Song</source>
+        <translation>Morceau</translation>
+    </message>
+    <message>
+        <source>Song: %1</source>
+        <translation>Morceau : %1</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmExportProcess</name>

@@ -100,6 +100,38 @@ class ExportDialogTest : public WindowTest {
     QVERIFY(stayed);
   }
 
+  // A chosen song exports whole, count-in included, to its last bar's end;
+  // the other lengths leave it out.
+  void exportsTheChosenSongWhole() {
+    Create();
+    InDialog([](QWidget* d) {
+      QVERIFY(!In<QRadioButton>(d, "rbSong")->isEnabled());  // none chosen
+      In<QPushButton>(d, "BitBtn1")->click();
+    });
+    Song song{"Tune", 1, {{"a", 2, 120, 120, SongSection::Ramp::PerBeat, "Xx", 1, "", 1},
+                          {"b", 1, 90, 90, SongSection::Ramp::PerBeat, "Xxx", 1, "", 1}}};
+    M().ChooseSongs({song}, 0);
+    const QString file = QString::fromStdString((sandbox->dir / "tune.wav").string());
+    const QString bars = QString::fromStdString((sandbox->dir / "bars.wav").string());
+    sandbox->chosenFiles = {file, bars};
+    InDialog([](QWidget* d) {
+      auto* whole = In<QRadioButton>(d, "rbSong");
+      QCOMPARE(whole->text(), QStringLiteral("Song: Tune"));
+      whole->setChecked(true);
+      In<QPushButton>(d, "btnExport")->click();
+    });
+    QVERIFY(sandbox->fileRequests.back().endsWith("/Tune.wav"));
+    // A count-in bar and two bars of two beats at 120, a bar of three at 90.
+    QCOMPARE(std::filesystem::file_size(file.toStdString()), uintmax_t(44 + 2 * (6 * 22050 + 3 * 29400)));
+    InDialog([](QWidget* d) {
+      In<QRadioButton>(d, "rbBars")->setChecked(true);
+      In<QSpinBox>(d, "updnBars")->setValue(1);
+      In<QPushButton>(d, "btnExport")->click();
+    });
+    QCOMPARE(std::filesystem::file_size(bars.toStdString()), uintmax_t(44 + 2 * 4 * 22050));  // the rhythm's bar
+    QCOMPARE(sandbox->messages, QStringList());
+  }
+
   void aNameWithoutItsEndingAsksBeforeReplacing() {
     Create();
     const std::filesystem::path kept = sandbox->dir / "take.wav";

@@ -17,6 +17,7 @@
 
 #include "engine/audio_engine.h"
 #include "engine/offline_render.h"
+#include "engine/random.h"
 #include "export/export_job.h"
 #include "export/export_length.h"
 #include "ui/export/export_progress.h"
@@ -103,6 +104,8 @@ void TfrmExport::CreateControls() {
     arrows->addWidget(b);
   }
   durationLayout->addLayout(arrows, 2, 2, Qt::AlignLeft);
+  rbSong = Named(new QRadioButton(tr("Song")), "rbSong");
+  durationLayout->addWidget(rbSong, 3, 0, 1, 3);
   layout->addWidget(duration, 0, 1);
 
   Label2 = Named(new QLabel(tr("Audio info: 44100 Hz, 16 bit")), "Label2");
@@ -130,6 +133,11 @@ void TfrmExport::CreateControls() {
 
 void TfrmExport::showEvent(QShowEvent* event) {
   CentreOverParent(this);
+  // The song a start would play, by name.
+  const Song* song = metronome_.Songs().Current();
+  rbSong->setEnabled(song != nullptr);
+  rbSong->setText(song ? tr("Song: %1").arg(QString::fromStdString(song->name)) : tr("Song"));
+  if (!song && rbSong->isChecked()) rbBars->setChecked(true);
   edtBarsChange();  // the duration of the bars at today's tempo and meter
   shown_ = true;
   QDialog::showEvent(event);
@@ -172,10 +180,14 @@ void TfrmExport::btnExportClick() {
   const ExportLength kind = rbOneBar->isChecked() ? ExportLength::OneBar
                             : rbBars->isChecked() ? ExportLength::Bars
                                                   : ExportLength::Time;
+  // The song from its start, count-in included, whatever section a start would begin at.
+  const Song* chosen = rbSong->isChecked() ? metronome_.Songs().Current() : nullptr;
+  const auto song = chosen ? std::make_shared<const SongPlay>(SongPlay{*chosen, 0, true}) : nullptr;
   ExportRequest request;
   request.format = rbMp3->isChecked() ? ExportFormat::Mp3 : ExportFormat::Wav;
-  request.bytes = ExportBytes(kind, bar, updnBars->value(), ParseDurationText(edtTime->text().toStdString()),
-                              metronome_.Settings().Practice.Load().get());
+  request.bytes = song ? 0
+                       : ExportBytes(kind, bar, updnBars->value(), ParseDurationText(edtTime->text().toStdString()),
+                                     metronome_.Settings().Practice.Load().get());
   request.looped = kind == ExportLength::OneBar;
   request.loopBeats = static_cast<uint32_t>(bar.cells);
   if (const std::string why = RefusalOf(request); !why.empty()) {
@@ -184,8 +196,9 @@ void TfrmExport::btnExportClick() {
   }
 
   const bool mp3 = request.format == ExportFormat::Mp3;
-  const QString proposed = QDir(lastFolder_).filePath(QStringLiteral("click") + QLocale().toString(bar.bpm, 'g', 15) +
-                                                      (mp3 ? QStringLiteral(".mp3") : QStringLiteral(".wav")));
+  const QString stem = song ? QString::fromStdString(song->song.name).replace(QLatin1Char('/'), QLatin1Char('-'))
+                            : QStringLiteral("click") + QLocale().toString(bar.bpm, 'g', 15);
+  const QString proposed = QDir(lastFolder_).filePath(stem + (mp3 ? QStringLiteral(".mp3") : QStringLiteral(".wav")));
   const QString filter = mp3 ? tr("MP3 (*.mp3);;Windows PCM Wave (*.wav)")
                              : tr("Windows PCM Wave (*.wav);;MP3 (*.mp3)");
   const QString suffix = mp3 ? QStringLiteral("mp3") : QStringLiteral("wav");
@@ -207,8 +220,20 @@ void TfrmExport::btnExportClick() {
   ExportOutcome outcome;
   {
     TfrmExportProcess progress(this);
-    outcome = progress.Run([this, request](const ExportProgress& report) {
-      OfflineRender render(metronome_.Settings(), metronome_.Engine().Sounds());  // its own position: live playback goes on
+    outcome = progress.Run([this, request, song](const ExportProgress& report) mutable {
+      // Its own position: live playback goes on. A song only when it is asked for.
+      const auto inputs = [this, song] {
+        RenderInputs in = RenderInputs::Take(metronome_.Settings(), metronome_.Engine().Sounds());
+        in.Song = song;
+        return in;
+      };
+      OfflineRender render(inputs);
+      if (song) {
+        // Its length first, on the same dither: a WAV file's header comes first.
+        const uint32_t dither = TakeRandomSequence();
+        request.bytes = 2 * SongSamples(inputs, dither, kMaxWavDataBytes / 2 + 1);
+        render.SetDitherStart(dither);
+      }
       LameEncoder encoder;
       return RunExport(request, render, &encoder, report);
     });

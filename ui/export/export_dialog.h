@@ -42,6 +42,7 @@ class TfrmExport : public QDialog {
   QRadioButton* rbOneBar = nullptr;
   QRadioButton* rbBars = nullptr;
   QRadioButton* rbTime = nullptr;
+  QRadioButton* rbSong = nullptr;  // the chosen song, count-in to its last bar
   QSpinBox* updnBars = nullptr;
   QLineEdit* edtTime = nullptr;
   QToolButton* updnTimeUp = nullptr;
