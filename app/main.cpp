@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<GlobalHotKey> hotKey = StartKeyFor(metronome);
   GamepadPoller gamepad(
       std::make_unique<SdlJoystick>(), [&metronome](int x, int y) { metronome.GamepadMoved(x, y); },
-      [&metronome] { metronome.GamepadButtonPressed(); });
+      [&metronome](uint32_t pressed) { metronome.GamepadButtonPressed(pressed); });
   metronome.SetSystemInputs(hotKey.get(), &gamepad);
 
   TfrmMain main(metronome, store);  // starts the engine

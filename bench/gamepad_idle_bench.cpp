@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
   int moves = 0;
-  GamepadPoller poller(std::make_unique<SdlJoystick>(), [&](int, int) { ++moves; }, [] {});
+  GamepadPoller poller(std::make_unique<SdlJoystick>(), [&](int, int) { ++moves; }, [](uint32_t) {});
   Measure("idle, no capture", seconds);
   poller.Capture();
   Measure("no pad attached", seconds);

@@ -153,6 +153,15 @@ void Metronome::StartStop() {
   }
 }
 
+void Metronome::GamepadButtonPressed(uint32_t pressed) {
+  constexpr uint32_t kPrevious = 1u << 1, kNext = 1u << 2;
+  if (songChoice_.Current() && (pressed & (kPrevious | kNext))) {
+    StepSong(pressed & kNext ? 1 : -1);
+    pressed &= ~(kPrevious | kNext);
+  }
+  if (pressed) StartStop();
+}
+
 void Metronome::PlaybackEnded(uint32_t serial) {
   // A start after the fade-out's end and before this call keeps its picture.
   if (serial != engine_.PlaybackSerial()) return;

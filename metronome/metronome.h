@@ -117,7 +117,10 @@ class Metronome {
   // Transport.
   void StartStop();
   void HotKeyPressed() { StartStop(); }
-  void GamepadButtonPressed() { StartStop(); }
+  // Buttons that went down (bit b: button b + 1): each starts or stops,
+  // but while a song is chosen buttons 2 and 3 step to the previous and the
+  // next song.
+  void GamepadButtonPressed(uint32_t pressed = 1);
   bool IsPlaying() const;
   // The fade-out ended playback number serial; the device would not play.
   void PlaybackEnded(uint32_t serial);

@@ -30,7 +30,8 @@ PadChanges GamepadFilter::Feed(const PadSample& sample) {
     if (last_ || x == 0 || x == 65535 || y == 0 || y == 65535) changes.moved = std::make_pair(x, y);
   }
   const uint32_t before = last_ ? last_->buttons : sample.buttons;
-  changes.buttonPressed = (sample.buttons & ~before) != 0;
+  changes.pressed = sample.buttons & ~before;
+  changes.buttonPressed = changes.pressed != 0;
   last_ = sample;
   lastX_ = x;
   lastY_ = y;

@@ -21,10 +21,11 @@ struct PadSample {
 };
 
 // What a poll reports to the main window: a new position (x and y in
-// 0..65535), and whether any button went down.
+// 0..65535), and the buttons that went down (bit b: button b + 1).
 struct PadChanges {
   std::optional<std::pair<int, int>> moved;
   bool buttonPressed = false;
+  uint32_t pressed = 0;
 };
 
 // Reports changes only: a stick held at an end gives one step; a button held

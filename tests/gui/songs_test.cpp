@@ -135,6 +135,11 @@ class SongsTest : public WindowTest {
     QCOMPARE(M().Songs().Current()->name, std::string("A"));
     QTest::keyClick(window, Qt::Key_B);
     QCOMPARE(M().Songs().Current()->name, std::string("B"));
+    M().GamepadButtonPressed(1u << 2);  // a pad's third button: the next song
+    QCOMPARE(M().Songs().Current()->name, std::string("A"));
+    M().GamepadButtonPressed(1u << 1);  // its second: the previous
+    QCOMPARE(M().Songs().Current()->name, std::string("B"));
+    QVERIFY(M().IsPlaying());  // neither stopped it
     QTest::keyClick(window, Qt::Key_Space);
 
     // Going on: the song's end starts the next.

@@ -33,7 +33,7 @@ class SystemInputTest : public WindowTest {
   std::unique_ptr<GamepadPoller> Poller(std::unique_ptr<JoystickSource> source) {
     return std::make_unique<GamepadPoller>(
         std::move(source), [this](int x, int y) { M().GamepadMoved(x, y); },
-        [this] { M().GamepadButtonPressed(); });
+        [this](uint32_t pressed) { M().GamepadButtonPressed(pressed); });
   }
 
  private slots:
@@ -82,7 +82,7 @@ class SystemInputTest : public WindowTest {
     PadSample sample;
     auto poller = std::make_unique<GamepadPoller>(
         std::make_unique<FakeJoystick>(&attached, &sample), [this](int x, int y) { M().GamepadMoved(x, y); },
-        [this] { M().GamepadButtonPressed(); }, devices.path());
+        [this](uint32_t pressed) { M().GamepadButtonPressed(pressed); }, devices.path());
     QVERIFY(!poller->Capture());  // no pad: not reported
     QVERIFY(poller->Captured());
     QVERIFY(!poller->Ticking());  // asleep until a device comes
@@ -111,7 +111,7 @@ class SystemInputTest : public WindowTest {
     QTemporaryDir dev;
     bool attached = false;
     PadSample sample;
-    GamepadPoller poller(std::make_unique<FakeJoystick>(&attached, &sample), [](int, int) {}, [] {},
+    GamepadPoller poller(std::make_unique<FakeJoystick>(&attached, &sample), [](int, int) {}, [](uint32_t) {},
                          dev.filePath("input"));
     QVERIFY(!poller.Capture());
     QVERIFY(!poller.Ticking());
@@ -127,7 +127,7 @@ class SystemInputTest : public WindowTest {
     Create();
     bool attached = false;
     PadSample sample;
-    GamepadPoller poller(std::make_unique<FakeJoystick>(&attached, &sample), [](int, int) {}, [] {},
+    GamepadPoller poller(std::make_unique<FakeJoystick>(&attached, &sample), [](int, int) {}, [](uint32_t) {},
                          QStringLiteral("/nonexistent/input"));
     QVERIFY(!poller.Capture());
     QVERIFY(poller.Ticking());

@@ -6,7 +6,7 @@
 namespace corvane {
 
 GamepadPoller::GamepadPoller(std::unique_ptr<JoystickSource> source, std::function<void(int, int)> moved,
-                             std::function<void()> buttonPressed, const QString& deviceFolder)
+                             std::function<void(uint32_t)> buttonPressed, const QString& deviceFolder)
     : source_(std::move(source)), moved_(std::move(moved)), buttonPressed_(std::move(buttonPressed)) {
   timer_.setTimerType(Qt::CoarseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
@@ -81,7 +81,7 @@ void GamepadPoller::Poll() {
   }
   const PadChanges changes = filter_.Feed(*sample);
   if (changes.moved) moved_(changes.moved->first, changes.moved->second);
-  if (changes.buttonPressed) buttonPressed_();
+  if (changes.buttonPressed) buttonPressed_(changes.pressed);
 }
 
 }  // namespace corvane

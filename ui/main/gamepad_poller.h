@@ -27,7 +27,8 @@ class GamepadPoller : public QObject, public GamepadCapture {
   static constexpr int kLooksAfterAChange = 5;
 
   GamepadPoller(std::unique_ptr<JoystickSource> source, std::function<void(int x, int y)> moved,
-                std::function<void()> buttonPressed, const QString& deviceFolder = QStringLiteral("/dev/input"));
+                std::function<void(uint32_t pressed)> buttonPressed,
+                const QString& deviceFolder = QStringLiteral("/dev/input"));
   ~GamepadPoller() override;
 
   bool Capture() override;  // true when a pad is attached now
@@ -43,7 +44,7 @@ class GamepadPoller : public QObject, public GamepadCapture {
 
   std::unique_ptr<JoystickSource> source_;
   std::function<void(int, int)> moved_;
-  std::function<void()> buttonPressed_;
+  std::function<void(uint32_t)> buttonPressed_;  // the buttons that went down, as bits
   GamepadFilter filter_;
   QTimer timer_;
   QFileSystemWatcher* watcher_ = nullptr;  // null: nothing to watch, look every second
