@@ -21,7 +21,7 @@ start_program
 /usr/bin/python3 "$TREE" window "Beat Flasher"
 /usr/bin/python3 "$TREE" announcements "$window" 150
 # Each dialog its key opens, closed again with Esc.
-for dialog in "o:Options" "p:Practice" "m:Meter Constructor" "e:Export" "d:Diary"; do
+for dialog in "o:Options" "p:Practice" "m:Meter Constructor" "e:Export" "d:Diary" "s:Songs"; do
   xdotool key --window "$window" "${dialog%%:*}"
   /usr/bin/python3 "$TREE" window "${dialog#*:}"
   xdotool key Escape

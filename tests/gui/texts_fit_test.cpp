@@ -34,6 +34,8 @@
 #include "ui/presets/edit_preset_dialog.h"
 #include "ui/presets/name_prompt_dialog.h"
 #include "ui/presets/organize_presets_dialog.h"
+#include "songs/song_file.h"
+#include "ui/songs/songs_window.h"
 
 using namespace corvane;
 using namespace corvane::testing;
@@ -132,8 +134,17 @@ class TextsFitTest : public WindowTest {
     TfrmAskPresetName prompt(window, presets, S(), [](const PresetChange&) {});
     TfrmAbout about(window);
     PracticeOffer offer(window);
+    // A song in the file: the table shows its section.
+    const std::filesystem::path songFile = sandbox->dir / "data" / "Corvane Metronome" / kSongFileName;
+    std::filesystem::create_directories(songFile.parent_path());
+    std::string error;
+    SongSection verse;
+    verse.label = "Verse";
+    verse.endBpm = 96;  // a ramp: the end tempo shows
+    QVERIFY(SaveSongFile(songFile, SongBook{{Song{"Tune", 1, {verse}}}, {}}, &error));
+    TfrmSongs songs(M(), window);
     for (QWidget* w : std::initializer_list<QWidget*>{&practice, &meter, &exporter, &progress, &diary, &organizer,
-                                                      &editor, &prompt, &about, &offer})
+                                                      &editor, &prompt, &about, &offer, &songs})
       Check(w);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
   }

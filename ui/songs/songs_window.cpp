@@ -298,6 +298,7 @@ void TfrmSongs::ShowSong() {
       if (c != kRamp) tblSections->setItem(r, c, new QTableWidgetItem(texts[c]));
     auto* ramp = new QComboBox(tblSections);
     ramp->addItems({tr("each beat"), tr("each bar")});
+    ramp->setAccessibleName(tr("Ramp"));
     ramp->setCurrentIndex(s.ramp == SongSection::Ramp::PerBar ? 1 : 0);
     connect(ramp, &QComboBox::currentIndexChanged, this, [this] { EditorChanged(); });
     tblSections->setCellWidget(r, kRamp, ramp);
