@@ -1737,6 +1737,10 @@ Im Fenster des Metronoms wirkt die Taste weiterhin.</translation>
         <source>Gig</source>
         <translation>Auftritt</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmTipOfTheDay</name>

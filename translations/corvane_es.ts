@@ -1737,6 +1737,10 @@ La tecla sigue funcionando en la ventana del metrónomo.</translation>
         <source>Gig</source>
         <translation>Concierto</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmTipOfTheDay</name>

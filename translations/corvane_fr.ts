@@ -1737,6 +1737,10 @@ La touche fonctionne toujours dans la fenêtre du métronome.</translation>
         <source>Gig</source>
         <translation>Concert</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmTipOfTheDay</name>

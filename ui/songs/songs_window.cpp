@@ -169,7 +169,13 @@ void TfrmSongs::CreateControls() {
   connect(btnSongDown, &QPushButton::clicked, this, [this] { MoveInSetList(1); });
   connect(edtSongName, &QLineEdit::editingFinished, this, [this] { EditorChanged(); });
   connect(spnCountIn, &QSpinBox::valueChanged, this, [this] { EditorChanged(); });
-  connect(tblSections, &QTableWidget::itemChanged, this, [this] { EditorChanged(); });
+  connect(tblSections, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (filling_) return;
+    filling_ = true;
+    NameForReader(item);
+    filling_ = false;
+    EditorChanged();
+  });
   const auto row = [this] { return tblSections->currentRow(); };
   connect(btnAddSection, &QPushButton::clicked, this, [this, row] {
     ChangeSections([](std::vector<SongSection>& s, int r) {
@@ -294,13 +300,26 @@ void TfrmSongs::ShowSong() {
                                      s.Ramps() ? Number(s.endBpm) : QString(), QString(),
                                      QString::fromStdString(s.meter), QString::number(s.divisor),
                                      QString::fromStdString(s.subbeats), Number(s.volume * 100)};
-    for (int c = 0; c < kColumns; ++c)
-      if (c != kRamp) tblSections->setItem(r, c, new QTableWidgetItem(texts[c]));
+    for (int c = 0; c < kColumns; ++c) {
+      auto* item = new QTableWidgetItem(texts[c]);
+      NameForReader(item);
+      tblSections->setItem(r, c, item);
+    }
+    // The ramp is chosen in a box over its cell; the cell says the same.
     auto* ramp = new QComboBox(tblSections);
     ramp->addItems({tr("each beat"), tr("each bar")});
     ramp->setAccessibleName(tr("Ramp"));
     ramp->setCurrentIndex(s.ramp == SongSection::Ramp::PerBar ? 1 : 0);
-    connect(ramp, &QComboBox::currentIndexChanged, this, [this] { EditorChanged(); });
+    tblSections->item(r, kRamp)->setText(ramp->currentText());
+    tblSections->item(r, kRamp)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    NameForReader(tblSections->item(r, kRamp));
+    connect(ramp, &QComboBox::currentIndexChanged, this, [this, ramp, r] {
+      filling_ = true;
+      tblSections->item(r, kRamp)->setText(ramp->currentText());
+      NameForReader(tblSections->item(r, kRamp));
+      filling_ = false;
+      EditorChanged();
+    });
     tblSections->setCellWidget(r, kRamp, ramp);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{edtSongName, spnCountIn, tblSections, btnAddSection, btnDuplicateSection,
@@ -309,6 +328,11 @@ void TfrmSongs::ShowSong() {
     w->setEnabled(song != nullptr);
   lblProblem->clear();
   filling_ = false;
+}
+
+void TfrmSongs::NameForReader(QTableWidgetItem* item) {
+  // An empty cell still has a name for a screen reader.
+  item->setData(Qt::AccessibleTextRole, item->text().isEmpty() ? tr("empty") : item->text());
 }
 
 std::optional<Song> TfrmSongs::Edited(std::string* problem) const {

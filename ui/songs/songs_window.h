@@ -21,6 +21,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace corvane {
 
@@ -46,6 +47,7 @@ class TfrmSongs : public QDialog {
   // The song as the editor holds it, or why a cell cannot be read.
   std::optional<Song> Edited(std::string* problem) const;
   void EditorChanged();
+  static void NameForReader(QTableWidgetItem* item);
   void Save(const std::function<bool(SongStore&, SongBook*, std::string*)>& change);
   void NewSong();
   void ImportTempoMap();
