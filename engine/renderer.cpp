@@ -171,9 +171,8 @@ struct BarRhythm {
   bool bell;      // the bell rings on its first cell
 
   BarRhythm(const RenderInputs& in, const SongSection* section) {
-    static const std::string kNone;
-    meter = section ? &section->meter : in.Meter ? in.Meter.get() : &kNone;
-    subbeats = section ? &section->subbeats : in.Subbeats ? in.Subbeats.get() : &kNone;
+    meter = section ? &section->meter : in.Meter ? in.Meter.get() : &kEmpty;
+    subbeats = section ? &section->subbeats : in.Subbeats ? in.Subbeats.get() : &kEmpty;
     divisor = std::max(section ? section->divisor : in.BeatDivisor, 1);
     volume = section ? section->volume : 1;
     const size_t lastAccent = meter->rfind('X');
@@ -228,6 +227,16 @@ void SeekToCell(RenderPosition& p, const RenderInputs& in, const TrainerStretch&
   }
 }
 
+namespace {
+
+// The mix of one block, with a song (kSong) or without: without one, no
+// song's step costs the per-sample loop anything.
+template <bool kSong>
+void Mix(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t count, RenderListener* listener,
+         bool applyFadeout, const SongPlay* song);
+
+}  // namespace
+
 void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t count,
               RenderListener* listener, bool applyFadeout) {
   if (!p.started && in.Song && in.Song->Playable() && !p.onGrid) {
@@ -246,11 +255,23 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
     std::fill(out, out + count, int16_t{0});
     return;
   }
+  if (song)
+    Mix<true>(p, in, out, count, listener, applyFadeout, song);
+  else
+    Mix<false>(p, in, out, count, listener, applyFadeout, nullptr);
+}
+
+namespace {
+
+template <bool kSong>
+void Mix(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t count, RenderListener* listener,
+         bool applyFadeout, const SongPlay* song) {
+  const SongSection* section = kSong ? SectionOf(p, *song) : nullptr;
   const PracticeSettings* practice = in.Practice && in.Practice->Active() ? in.Practice.get() : nullptr;
   // A song sets the tempo and has its own count-in; the gap and the mute
   // play on top of it.
   PracticeSettings withSong;
-  if (song) {
+  if constexpr (kSong) {
     withSong = in.Practice ? *in.Practice : PracticeSettings{};
     withSong.trainer.on = false;
     withSong.countInBars = song->countIn ? song->song.countInBars : 0;
@@ -342,16 +363,16 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       bool stretchStarts = false;  // the trainer's tempo changes with this bar
       if (practice) {
         if (barStarts) {
-          const bool counting = p.countInLeft > 0;
+          [[maybe_unused]] const bool counting = p.countInLeft > 0;
           BarStarted(p, *practice, rate);
-          if (song && !counting && !NextSongBar(p, *song)) {
-            // The song's last bar has ended: silence from here on.
-            p.songEnded = true;
-            if (listener) listener->SongEnded(i);
-            std::fill(out + i, out + count, int16_t{0});
-            break;
-          }
-          if (song) {
+          if constexpr (kSong) {
+            if (!counting && !NextSongBar(p, *song)) {
+              // The song's last bar has ended: silence from here on.
+              p.songEnded = true;
+              if (listener) listener->SongEnded(i);
+              std::fill(out + i, out + count, int16_t{0});
+              break;
+            }
             // The next section's rhythm from its first bar.
             section = SectionOf(p, *song);
             rhythm = BarRhythm(in, section);
@@ -373,7 +394,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
         if (barStarts && (p.countInLeft > 0 || p.cellMuted)) p.playedbar = kNoBell;
       }
       const int cellInBeat = (p.CellIndex - 1) % D;
-      if (section && cellInBeat == 0) {
+      if (kSong && cellInBeat == 0) {
         // A song's tempo changes with a beat (or a bar) of its ramp, or a section.
         const double stepped = SongTempo(p, *section, D);
         if (stepped != bpm) {
@@ -436,7 +457,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
       ++p.played;
     }
     if (trainer && p.countInLeft == 0) ++p.trainer.samplesSinceStep;
-    if (section) acc *= rhythm.volume;
+    if constexpr (kSong) acc *= rhythm.volume;
     if (applyFadeout) acc = acc / p.FadeDivisor;
     out[i] = ToSample(acc);
   }
@@ -444,5 +465,7 @@ void MixBlock(RenderPosition& p, const RenderInputs& in, int16_t* out, uint32_t 
   p.subbeatSounds = subbeatSounds;
   if (p.played <= g.L) p.overdueSilent = false;  // nothing is overdue any more
 }
+
+}  // namespace
 
 }  // namespace corvane
