@@ -309,11 +309,11 @@ int Play(ArgReader& args) {
   // Following, the transport is someone else's to stop.
   if (!following) engine.StopAndWait();
   if (midiFollow) engine.FollowMidiClock(false);
-  if (alsaMidi) {
-    // The last period's messages (the Stop) go before the port does.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    engine.SetMidiPort(nullptr);
-  }
+  // The last period's messages (the Stop) go out, and are read on the other
+  // side, before the port goes: JACK's port with its client at exit, or the
+  // sequencer's port.
+  if (midiClock || midiNotes || alsaMidi) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (alsaMidi) engine.SetMidiPort(nullptr);
   if (session) {
     // Our stop reaches the session before we leave it.
     if (!following) std::this_thread::sleep_for(std::chrono::milliseconds(100));
