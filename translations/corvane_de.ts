@@ -1741,6 +1741,10 @@ Im Fenster des Metronoms wirkt die Taste weiterhin.</translation>
         <source>empty</source>
         <translation>leer</translation>
     </message>
+    <message>
+        <source>No song</source>
+        <translation>Kein Song</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmTipOfTheDay</name>

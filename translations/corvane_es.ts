@@ -1741,6 +1741,10 @@ La tecla sigue funcionando en la ventana del metrónomo.</translation>
         <source>empty</source>
         <translation>vacía</translation>
     </message>
+    <message>
+        <source>No song</source>
+        <translation>Sin canción</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmTipOfTheDay</name>

@@ -1741,6 +1741,10 @@ La touche fonctionne toujours dans la fenêtre du métronome.</translation>
         <source>empty</source>
         <translation>vide</translation>
     </message>
+    <message>
+        <source>No song</source>
+        <translation>Aucun morceau</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TfrmTipOfTheDay</name>

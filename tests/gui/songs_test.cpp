@@ -97,6 +97,9 @@ class SongsTest : public WindowTest {
     QCOMPARE(S().BPM.load(), 120.0);  // and the user's back
     QCOMPARE(Control<PressLabel>("lblMeter")->text(), QStringLiteral("4"));
     QCOMPARE(BarText(), QStringLiteral("Tune · Out"));  // what a start would play
+    FindControl<QPushButton>(songs, "btnNoSong")->click();  // the plain rhythm again
+    QVERIFY(!M().Songs().Current());
+    QVERIFY(!Control<PressLabel>("lblBar")->isVisible());
   }
 
   void aKeyStepsThroughASetListAndThePlainRhythmCountsBars() {

@@ -106,6 +106,7 @@ void TfrmSongs::CreateControls() {
   lblProblem->setWordWrap(true);
   btnPlay = Button(this, "btnPlay", tr("Play"));
   btnPlayFromSection = Button(this, "btnPlayFromSection", tr("Play from section"));
+  btnNoSong = Button(this, "btnNoSong", tr("No song"));
   chkGoOn = new QCheckBox(tr("Go on to the next song"), this);
   chkGoOn->setObjectName(QStringLiteral("chkGoOn"));
   chkGoOn->setChecked(metronome_.Ui().songGoOn);
@@ -147,6 +148,7 @@ void TfrmSongs::CreateControls() {
   auto* playRow = new QHBoxLayout;
   playRow->addWidget(btnPlay);
   playRow->addWidget(btnPlayFromSection);
+  playRow->addWidget(btnNoSong);
   playRow->addWidget(chkGoOn);
   playRow->addStretch();
   playRow->addWidget(btnClose);
@@ -208,6 +210,7 @@ void TfrmSongs::CreateControls() {
   connect(btnPlayFromSection, &QPushButton::clicked, this, [this] {
     Play(static_cast<size_t>(std::max(tblSections->currentRow(), 0)));
   });
+  connect(btnNoSong, &QPushButton::clicked, this, [this] { metronome_.ClearSong(); });
   connect(chkGoOn, &QCheckBox::toggled, this, [this](bool on) { metronome_.Ui().songGoOn = on; });
   connect(btnClose, &QPushButton::clicked, this, [this] { reject(); });
 }

@@ -88,6 +88,7 @@ class TfrmSongs : public QDialog {
   QLabel* lblProblem = nullptr;
   QPushButton* btnPlay = nullptr;
   QPushButton* btnPlayFromSection = nullptr;
+  QPushButton* btnNoSong = nullptr;  // back to the plain rhythm
   QCheckBox* chkGoOn = nullptr;
   QPushButton* btnClose = nullptr;
 };
